@@ -1,0 +1,113 @@
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QScrollBar>
+#include <memory>
+
+#include "shared/forms/appearance.h"
+#include "shared/forms/gridcontrol.h"
+
+namespace {
+
+using vantrelisk::GridControl;
+
+constexpr int Records = 100000;
+constexpr int Fields = 18;
+
+// Writes the records the way the programs do: into the blank last row, then one more blank row.
+void FillRegister(GridControl& grid) {
+    grid.SetCols(Fields);
+    grid.SetRows(2);
+    for (int i = 0; i < Records; ++i) {
+        grid.SetRow(grid.Rows() - 1);
+        for (int c = 0; c < Fields; ++c) {
+            grid.SetCol(c);
+            grid.SetText(QString::number(i * Fields + c));
+        }
+        grid.SetRows(grid.Rows() + 1);
+    }
+}
+
+std::unique_ptr<GridControl> ShownGrid() {
+    auto grid = std::make_unique<GridControl>();
+    grid->resize(800, 400);
+    grid->show();
+    QApplication::processEvents();
+    return grid;
+}
+
+void ReportCells(benchmark::State& state) {
+    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(Records) * Fields);
+}
+
+void BM_FillRegister(benchmark::State& state) {
+    const bool shown = state.range(0) != 0;
+    for (auto _ : state) {
+        auto grid = shown ? ShownGrid() : std::make_unique<GridControl>();
+        FillRegister(*grid);
+        QApplication::processEvents();
+        benchmark::DoNotOptimize(grid->Rows());
+        state.PauseTiming();
+        grid.reset();
+        state.ResumeTiming();
+    }
+    ReportCells(state);
+}
+BENCHMARK(BM_FillRegister)->ArgName("shown")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void BM_ReadRegister(benchmark::State& state) {
+    GridControl grid;
+    FillRegister(grid);
+    for (auto _ : state) {
+        qsizetype length = 0;
+        for (int r = 1; r <= Records; ++r) {
+            grid.SetRow(r);
+            for (int c = 0; c < Fields; ++c) {
+                grid.SetCol(c);
+                length += grid.Text().size();
+            }
+        }
+        benchmark::DoNotOptimize(length);
+    }
+    ReportCells(state);
+}
+BENCHMARK(BM_ReadRegister)->Unit(benchmark::kMillisecond);
+
+// One paint of the 800 x 400 pixel view, scrolled to the middle of the register.
+void BM_PaintMiddle(benchmark::State& state) {
+    const auto grid = ShownGrid();
+    FillRegister(*grid);
+    QApplication::processEvents();
+    QScrollBar* bar = grid->verticalScrollBar();
+    bar->setValue(bar->maximum() / 2);
+    for (auto _ : state) grid->viewport()->repaint();
+}
+BENCHMARK(BM_PaintMiddle)->Unit(benchmark::kMicrosecond);
+
+// A page scroll near the middle and the paint it causes.
+void BM_ScrollPageAndPaint(benchmark::State& state) {
+    const auto grid = ShownGrid();
+    FillRegister(*grid);
+    QApplication::processEvents();
+    QScrollBar* bar = grid->verticalScrollBar();
+    const int middle = bar->maximum() / 2;
+    int page = 0;
+    for (auto _ : state) {
+        bar->setValue(middle + (page++ % 100) * bar->pageStep());
+        grid->viewport()->repaint();
+    }
+}
+BENCHMARK(BM_ScrollPageAndPaint)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    vantrelisk::ApplyApplicationLook();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QDateEdit>
+
+#include "shared/forms/control.h"
+#include "shared/forms/events.h"
+#include "shared/runtime/dates.h"
+
+namespace vantrelisk {
+
+// A date chooser with a drop-down calendar, offering 1 January 1601 to 31 December 9999.
+class DatePicker : public Control<QDateEdit> {
+public:
+    explicit DatePicker(QWidget* parent = nullptr);
+
+    Date Value() const;
+    // Raises Change only when the date really changes.
+    void SetValue(const Date& date);
+
+    Event<> Change;
+    Event<> GotFocus;
+    Event<> LostFocus;
+
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+};
+
+}  // namespace vantrelisk

@@ -1,0 +1,150 @@
+#include "shared/forms/qtdesktop.h"
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFont>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QScreen>
+
+#include "shared/forms/events.h"
+#include "shared/forms/form.h"
+#include "shared/forms/printer.h"
+
+namespace vantrelisk {
+
+QtDesktop::QtDesktop() : printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {}
+
+QtDesktop::~QtDesktop() {
+    if (hourglass_) QApplication::restoreOverrideCursor();
+}
+
+MsgAnswer QtDesktop::ShowMessage(const QString& text, MsgIcon icon, MsgButtons buttons, const QString& title) {
+    QMessageBox box(QApplication::activeWindow());
+    box.setWindowTitle(title);
+    box.setText(text);
+    switch (icon) {
+        case MsgIcon::Critical: box.setIcon(QMessageBox::Critical); break;
+        case MsgIcon::Question: box.setIcon(QMessageBox::Question); break;
+        case MsgIcon::Exclamation: box.setIcon(QMessageBox::Warning); break;
+        case MsgIcon::Information: box.setIcon(QMessageBox::Information); break;
+        case MsgIcon::None: break;
+    }
+    if (buttons == MsgButtons::YesNo) {
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        box.setDefaultButton(QMessageBox::Yes);
+    } else {
+        box.setStandardButtons(QMessageBox::Ok);
+    }
+    NestedEventLoopScope scope;
+    const int answer = box.exec();
+    if (buttons == MsgButtons::OK) return MsgAnswer::OK;
+    return answer == QMessageBox::Yes ? MsgAnswer::Yes : MsgAnswer::No;
+}
+
+std::optional<QString> QtDesktop::FileDialog(const FileDialogRequest& request) {
+    QFileDialog dialog(QApplication::activeWindow());
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    const bool save = request.kind == FileDialogKind::Save;
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog.setWindowTitle(save ? QStringLiteral("Save As") : QStringLiteral("Open"));
+    if (!request.filter.isEmpty()) dialog.setNameFilter(request.filter);
+    if (!request.defaultExt.isEmpty()) dialog.setDefaultSuffix(request.defaultExt);
+    if (!request.fileName.isEmpty()) {
+        const QFileInfo info(request.fileName);
+        dialog.setDirectory(info.absolutePath());
+        dialog.selectFile(info.fileName());
+    }
+    NestedEventLoopScope scope;
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    return dialog.selectedFiles().first();
+}
+
+bool QtDesktop::PrinterDialog(Orientation orientation) {
+    printer_->setPageOrientation(orientation == Orientation::Landscape ? QPageLayout::Landscape
+                                                                       : QPageLayout::Portrait);
+    QPrintDialog dialog(printer_.get(), QApplication::activeWindow());
+    NestedEventLoopScope scope;
+    return dialog.exec() == QDialog::Accepted;
+}
+
+void QtDesktop::Print(const PrintJob& job) {
+    printer_->setPageOrientation(job.orientation == Orientation::Landscape ? QPageLayout::Landscape
+                                                                           : QPageLayout::Portrait);
+    RenderJob(job, *printer_);
+}
+
+void RenderJob(const PrintJob& job, QPrinter& printer) {
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setPageMargins(QMarginsF(0.5, 0.5, 0.5, 0.5), QPageLayout::Inch);
+    QPainter painter;
+    if (!painter.begin(&printer)) return;
+    const double scale = printer.resolution() / 1440.0;
+    bool first = true;
+    for (const PrintedPage& page : job.pages) {
+        if (!first) printer.newPage();
+        first = false;
+        for (const PrintedLine& line : page.lines) {
+            QFont font(QStringLiteral("DejaVu Sans Mono"));
+            font.setPointSizeF(line.fontSize);
+            painter.setFont(font);
+            const int baseline = line.top + line.fontSize * 20;
+            painter.drawText(QPointF(0, baseline * scale), line.text);
+        }
+        painter.setPen(QPen(Qt::black, std::max(1.0, 10 * scale)));
+        for (const RuledLine& rule : page.rules)
+            painter.drawLine(QPointF(rule.x1 * scale, rule.y1 * scale), QPointF(rule.x2 * scale, rule.y2 * scale));
+    }
+    painter.end();
+}
+
+void QtDesktop::RunModal(Form& form) {
+    QWidget* window = form.Window();
+    window->setWindowModality(Qt::ApplicationModal);
+    QEventLoop loop;
+    QObject::connect(&form, &Form::Unloaded, &loop, &QEventLoop::quit);
+    window->show();
+    window->raise();
+    window->activateWindow();
+    NestedEventLoopScope scope;
+    if (form.Loaded()) loop.exec();
+}
+
+void QtDesktop::Show(Form& form) {
+    QWidget* window = form.Window();
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+Date QtDesktop::Today() { return SystemToday(); }
+
+QString QtDesktop::ProgramFolder() { return QCoreApplication::applicationDirPath(); }
+
+int QtDesktop::ScreenWidth() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? ToTwips(screen->geometry().width()) : 15360;
+}
+
+int QtDesktop::ScreenHeight() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? ToTwips(screen->geometry().height()) : 11520;
+}
+
+void QtDesktop::ApplyMousePointer(int pointer) {
+    const bool hourglass = pointer == pointers::Hourglass;
+    if (hourglass == hourglass_) return;
+    hourglass_ = hourglass;
+    if (hourglass) QApplication::setOverrideCursor(Qt::WaitCursor);
+    else QApplication::restoreOverrideCursor();
+}
+
+void QtDesktop::EndProgram() { QCoreApplication::exit(0); }
+
+}  // namespace vantrelisk

@@ -1,0 +1,208 @@
+#include "shared/runtime/recordfile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/types.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <filesystem>
+#include <limits>
+#include <random>
+#include <utility>
+
+#include "shared/runtime/runtimeerror.h"
+
+namespace vantrelisk {
+
+namespace {
+
+[[noreturn]] void RaiseOpenError(int error) {
+    throw RuntimeError(error == EACCES || error == EPERM ? errors::PermissionDenied
+                                                         : errors::PathFileAccessError);
+}
+
+[[noreturn]] void RaiseWriteError(int error) {
+    throw RuntimeError(error == ENOSPC || error == EDQUOT ? errors::DiskFull : errors::DeviceIoError);
+}
+
+// Takes ownership of `fd`, closing it when no stream can be made of it.
+std::FILE* StreamOf(int fd) {
+    std::FILE* file = ::fdopen(fd, "r+b");
+    if (file == nullptr) {
+        const int error = errno;
+        ::close(fd);
+        RaiseOpenError(error);
+    }
+    return file;
+}
+
+off_t RecordOffset(long recordNumber, std::size_t recordLength) {
+    if (recordNumber < 1) throw RuntimeError(errors::InvalidProcedureCall);
+    const auto index = static_cast<unsigned long long>(recordNumber - 1);
+    const auto limit = static_cast<unsigned long long>(std::numeric_limits<off_t>::max());
+    if (index > limit / recordLength) throw RuntimeError(errors::InvalidProcedureCall);
+    return static_cast<off_t>(index * recordLength);
+}
+
+std::string TemporaryName(const std::string& path) {
+    static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    thread_local std::mt19937 generator{std::random_device{}()};
+    std::uniform_int_distribution<std::size_t> pick(0, sizeof kLetters - 2);
+    std::string name = path + ".tmp-";
+    for (int i = 0; i < 6; ++i) name.push_back(kLetters[pick(generator)]);
+    return name;
+}
+
+// Makes a rename durable; a folder that cannot be synced only loses that guarantee.
+void SyncFolderOf(const std::string& path) {
+    std::string folder = std::filesystem::path(path).parent_path().string();
+    if (folder.empty()) folder = ".";
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+}  // namespace
+
+RecordFile::~RecordFile() {
+    try {
+        Close();
+    } catch (...) {
+        // A destructor cannot report; callers who care about write errors call Close themselves.
+    }
+}
+
+void RecordFile::Open(const std::string& path, std::size_t recordLength) {
+    if (file_ != nullptr) throw RuntimeError(errors::FileAlreadyOpen);
+    if (recordLength == 0) throw RuntimeError(errors::BadRecordLength);
+    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    if (fd < 0) RaiseOpenError(errno);
+    file_ = StreamOf(fd);
+    recordLength_ = recordLength;
+    eof_ = false;
+    path_ = path;
+    replacing_.clear();
+}
+
+void RecordFile::OpenReplacing(const std::string& path, std::size_t recordLength) {
+    if (file_ != nullptr) throw RuntimeError(errors::FileAlreadyOpen);
+    if (recordLength == 0) throw RuntimeError(errors::BadRecordLength);
+    struct stat target {};
+    const bool exists = ::stat(path.c_str(), &target) == 0;
+    if (exists && !S_ISREG(target.st_mode)) throw RuntimeError(errors::PathFileAccessError);
+
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const std::string temporary = TemporaryName(path);
+        const int fd = ::open(temporary.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0) {
+            if (errno == EEXIST) continue;
+            RaiseOpenError(errno);
+        }
+        // The replacement keeps the permissions of the file it replaces.
+        if (exists) ::fchmod(fd, target.st_mode & 07777);
+        try {
+            file_ = StreamOf(fd);
+        } catch (...) {
+            ::unlink(temporary.c_str());
+            throw;
+        }
+        recordLength_ = recordLength;
+        eof_ = false;
+        path_ = temporary;
+        replacing_ = path;
+        return;
+    }
+    throw RuntimeError(errors::PathFileAccessError);
+}
+
+void RecordFile::Commit() {
+    Require();
+    if (replacing_.empty()) throw RuntimeError(errors::InvalidProcedureCall);
+    std::FILE* file = std::exchange(file_, nullptr);
+    const std::string temporary = std::exchange(path_, {});
+    const std::string target = std::exchange(replacing_, {});
+    eof_ = false;
+
+    int error = 0;
+    if (std::fflush(file) != 0) {
+        error = errno;
+    } else if (::fsync(::fileno(file)) != 0) {
+        error = errno;
+    }
+    if (std::fclose(file) != 0 && error == 0) error = errno;
+    if (error != 0) {
+        ::unlink(temporary.c_str());
+        RaiseWriteError(error);
+    }
+    if (std::rename(temporary.c_str(), target.c_str()) != 0) {
+        ::unlink(temporary.c_str());
+        throw RuntimeError(errors::PathFileAccessError);
+    }
+    SyncFolderOf(target);
+}
+
+std::string RecordFile::Get(long recordNumber) {
+    Require();
+    const off_t offset = RecordOffset(recordNumber, recordLength_);
+    if (::fseeko(file_, offset, SEEK_SET) != 0) throw RuntimeError(errors::DeviceIoError);
+    std::string record(recordLength_, ' ');
+    const std::size_t read = std::fread(record.data(), 1, recordLength_, file_);
+    if (read < recordLength_ && std::ferror(file_)) {
+        std::clearerr(file_);
+        throw RuntimeError(errors::DeviceIoError);
+    }
+    // A short last record is what remains of a damaged file: it reads as past the end.
+    eof_ = read < recordLength_;
+    if (eof_) std::fill(record.begin(), record.end(), ' ');
+    return record;
+}
+
+// Each record is flushed as it is put, so a full disk is reported by the Put that met it.
+void RecordFile::Put(long recordNumber, const std::string& record) {
+    Require();
+    const off_t offset = RecordOffset(recordNumber, recordLength_);
+    std::string bytes = record;
+    bytes.resize(recordLength_, ' ');
+    if (::fseeko(file_, offset, SEEK_SET) != 0) RaiseWriteError(errno);
+    if (std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size() || std::fflush(file_) != 0) {
+        const int error = errno;
+        std::clearerr(file_);
+        RaiseWriteError(error);
+    }
+}
+
+void RecordFile::Close() {
+    if (file_ == nullptr) return;
+    std::FILE* file = std::exchange(file_, nullptr);
+    const std::string path = std::exchange(path_, {});
+    const bool uncommitted = !std::exchange(replacing_, {}).empty();
+    eof_ = false;
+
+    int error = 0;
+    if (std::fflush(file) != 0) error = errno;
+    if (std::fclose(file) != 0 && error == 0) error = errno;
+    if (uncommitted) {
+        ::unlink(path.c_str());
+        return;
+    }
+    if (error != 0) RaiseWriteError(error);
+}
+
+void RecordFile::Require() const {
+    if (file_ == nullptr) throw RuntimeError(errors::BadFileNumber);
+}
+
+bool FileExists(const std::string& path) {
+    struct stat status {};
+    return ::stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
+}
+
+void DeleteFile(const std::string& path) {
+    if (::unlink(path.c_str()) == 0) return;
+    throw RuntimeError(errno == ENOENT || errno == ENOTDIR ? errors::FileNotFound : errors::PermissionDenied);
+}
+
+}  // namespace vantrelisk

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstdio>
+#include <string>
+
+namespace vantrelisk {
+
+// A random-access file of fixed-length records, numbered from 1 ("file number 1").
+// Failures raise RuntimeError with the matching error number. The destructor closes the file,
+// so a file is closed also after a failure.
+class RecordFile {
+public:
+    RecordFile() = default;
+    ~RecordFile();
+    RecordFile(const RecordFile&) = delete;
+    RecordFile& operator=(const RecordFile&) = delete;
+
+    // Opens `path` for records of `recordLength` bytes, creating a missing file empty.
+    void Open(const std::string& path, std::size_t recordLength);
+
+    // Opens a fresh, empty file that will replace `path`: records go to a temporary file in the
+    // same folder, which Commit renames over `path`. Closing without Commit removes the temporary
+    // file and leaves `path` as it was.
+    void OpenReplacing(const std::string& path, std::size_t recordLength);
+    void Commit();
+
+    // Reads record n (from 1). A record past the end yields blanks and turns Eof true; so does a
+    // short last record, whose bytes are ignored.
+    std::string Get(long recordNumber);
+
+    // Writes record n (from 1); the text is padded with blanks or cut to the record length.
+    void Put(long recordNumber, const std::string& record);
+
+    // True only after a read past the last record.
+    bool Eof() const { return eof_; }
+
+    bool IsOpen() const { return file_ != nullptr; }
+    std::size_t RecordLength() const { return recordLength_; }
+    void Close();
+
+private:
+    void Require() const;
+
+    std::FILE* file_ = nullptr;
+    std::size_t recordLength_ = 0;
+    bool eof_ = false;
+    std::string path_;
+    std::string replacing_;  // target path while writing a replacement
+};
+
+bool FileExists(const std::string& path);
+// Deletes a file; a missing file raises FileNotFound (53).
+void DeleteFile(const std::string& path);
+
+}  // namespace vantrelisk

@@ -1,0 +1,44 @@
+#include "shared/runtime/runtimeerror.h"
+
+namespace vantrelisk {
+
+RuntimeError::RuntimeError(int number) : std::runtime_error(ErrorDescription(number)), number_(number) {}
+
+std::string ErrorDescription(int number) {
+    switch (number) {
+        case errors::InvalidProcedureCall:
+            return "Invalid procedure call or argument";
+        case errors::Overflow:
+            return "Overflow";
+        case errors::DivisionByZero:
+            return "Division by zero";
+        case errors::TypeMismatch:
+            return "Type mismatch";
+        case errors::BadFileNumber:
+            return "Bad file name or number";
+        case errors::FileNotFound:
+            return "File not found";
+        case errors::FileAlreadyOpen:
+            return "File already open";
+        case errors::DeviceIoError:
+            return "Device I/O error";
+        case errors::BadRecordLength:
+            return "Bad record length";
+        case errors::DiskFull:
+            return "Disk full";
+        case errors::PermissionDenied:
+            return "Permission denied";
+        case errors::PathFileAccessError:
+            return "Path/File access error";
+        case errors::InvalidRowValue:
+            return "Invalid Row value";
+        case errors::InvalidColValue:
+            return "Invalid Col value";
+        case errors::CancelError:
+            return "Cancel was selected.";
+        default:
+            return "Application-defined or object-defined error";
+    }
+}
+
+}  // namespace vantrelisk
