@@ -13,6 +13,7 @@ namespace vantrelisk::test {
 ScriptedDesktop::ScriptedDesktop(const QString& programTitle) {
     SetProgramTitle(programTitle);
     Printer::Current().KillDoc();
+    SetProgramEnding(false);
     Desktop::Install(this);
 }
 

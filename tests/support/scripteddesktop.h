@@ -11,6 +11,7 @@
 
 #include "shared/forms/desktop.h"
 #include "shared/forms/printer.h"
+#include "support/qtprinters.h"
 
 namespace vantrelisk::test {
 

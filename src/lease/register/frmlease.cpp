@@ -298,6 +298,4 @@ void frmLease::ReportFileFailure(int errorNumber, const QString& reason) {
     filePath_.clear();
 }
 
-void frmLease::PrintRegister() {}
-
 }  // namespace vantrelisk::lease

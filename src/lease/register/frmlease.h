@@ -51,8 +51,16 @@ public:
     }
 
     void SaveFirst();
+    void NewLease();
+    void EditLease();
+    void DeleteLease();
+    void Amortise();
 
     void mnuFileItem_Click(int index);
+    void mnuGridItem_Click(int index);
+    void mnuDefaultsItem_Click(int index);
+    void mnuReportItem_Click(int index);
+    void mnuHelpItem_Click(int index);
 
 protected:
     void CreateControls() override;
@@ -68,7 +76,14 @@ private:
     void PrepareSaveFile();
     void WriteLeaseFile();
     void ReadLeaseFile();
+    // File Print and the block of one lease (frmlease_print.cpp).
     void PrintRegister();
+    void PrintLease();
+    bool LeaseSelected();
+    void Grid_DblClick();
+    void ToolbarDown(PictureBox& raised);
+    void ToolbarUp(PictureBox& raised, void (frmLease::*command)());
+    void SearchCommand();
     void ShowUntitledCaption();
     void ShowFileCaption();
     void ReportFileFailure(int errorNumber, const QString& reason);

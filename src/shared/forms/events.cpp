@@ -34,7 +34,7 @@ void RaiseEvent(const std::function<void()>& handler) {
 }
 
 bool ProgramEnding() { return ending; }
-void SetProgramEnding() { ending = true; }
+void SetProgramEnding(bool isEnding) { ending = isEnding; }
 
 NestedEventLoopScope::NestedEventLoopScope() : savedDepth_(depth) { depth = 0; }
 NestedEventLoopScope::~NestedEventLoopScope() { depth = savedDepth_; }

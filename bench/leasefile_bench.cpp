@@ -1,0 +1,86 @@
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QTemporaryDir>
+
+#include "lease/register/frmlease.h"
+#include "lease/register/leaseprogram.h"
+#include "shared/forms/desktop.h"
+
+namespace vantrelisk {
+namespace {
+
+// Answers every box with OK and every file dialog with one path.
+class BenchDesktop : public Desktop {
+public:
+    QString path;
+    std::optional<QString> FileDialog(const FileDialogRequest&) override { return path; }
+    bool PrinterDialog(Orientation) override { return false; }
+    void Print(const PrintJob&) override {}
+    void RunModal(Form& form) override { form.Unload(); }
+    void Show(Form&) override {}
+    Date Today() override { return {2008, 2, 29}; }
+    QString ProgramFolder() override { return QDir::tempPath(); }
+    int ScreenWidth() override { return 15360; }
+    int ScreenHeight() override { return 11520; }
+
+protected:
+    MsgAnswer ShowMessage(const QString&, MsgIcon, MsgButtons buttons, const QString&) override {
+        return buttons == MsgButtons::YesNo ? MsgAnswer::No : MsgAnswer::OK;
+    }
+    void ApplyMousePointer(int) override {}
+    void EndProgram() override {}
+};
+
+constexpr int kLeases = 100000;
+
+void FillRegister(GridControl& grid) {
+    grid.SetRows(kLeases + 2);
+    for (int row = 1; row <= kLeases; ++row) {
+        grid.SetTextMatrix(row, 0, QStringLiteral("L%1").arg(row));
+        grid.SetTextMatrix(row, 1, QStringLiteral("1"));
+        grid.SetTextMatrix(row, 2, QStringLiteral("Photocopier with sorter"));
+        grid.SetTextMatrix(row, 10, QStringLiteral("01/01/2008"));
+        grid.SetTextMatrix(row, 12, QStringLiteral("$10,000.00"));
+        grid.SetTextMatrix(row, 16, QStringLiteral("Straight Line"));
+        grid.SetTextMatrix(row, 17, QStringLiteral("Yes"));
+    }
+}
+
+void SaveAndOpen(benchmark::State& state, bool save) {
+    BenchDesktop desktop;
+    Desktop::Install(&desktop);
+    QTemporaryDir folder;
+    desktop.path = folder.filePath(QStringLiteral("bench.lea"));
+    {
+        lease::LeaseProgram program;
+        auto& form = Forms<lease::frmLease>();
+        form.Load();
+        FillRegister(form.Grid());
+        form.DlgOpen().SetFileName(desktop.path);
+        form.mnuFileItem_Click(3);
+        for (auto _ : state) {
+            form.mnuFileItem_Click(save ? 3 : 1);
+        }
+        state.counters["rows"] = form.Grid().Rows();
+    }
+    Desktop::Install(nullptr);
+}
+
+void BM_SaveLeaseFile(benchmark::State& state) { SaveAndOpen(state, true); }
+void BM_OpenLeaseFile(benchmark::State& state) { SaveAndOpen(state, false); }
+
+BENCHMARK(BM_SaveLeaseFile)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_OpenLeaseFile)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
+}  // namespace vantrelisk
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,74 @@
+# Helpers for driving a program under Xvfb with xdotool. Every wait is bounded.
+set -euo pipefail
+
+e2e_start_display() {
+    E2E_DIR=$(mktemp -d)
+    exec 9> "$E2E_DIR/display"
+    Xvfb -displayfd 9 -screen 0 1280x1024x24 -nolisten tcp > "$E2E_DIR/xvfb.log" 2>&1 &
+    E2E_XVFB=$!
+    local i
+    for i in $(seq 1 100); do
+        [ -s "$E2E_DIR/display" ] && break
+        sleep 0.05
+    done
+    export DISPLAY=":$(head -n1 "$E2E_DIR/display")"
+    export HOME="$E2E_DIR/home" XDG_RUNTIME_DIR="$E2E_DIR/run" QT_QPA_PLATFORM=xcb
+    mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
+    chmod 700 "$XDG_RUNTIME_DIR"
+    trap e2e_stop EXIT
+}
+
+e2e_stop() {
+    [ -n "${E2E_APP:-}" ] && kill "$E2E_APP" 2>/dev/null || true
+    kill "$E2E_XVFB" 2>/dev/null || true
+    rm -rf "$E2E_DIR"
+}
+
+fail() {
+    echo "FAIL: $*" >&2
+    [ -n "${E2E_SHOTS:-}" ] && import -window root "$E2E_SHOTS/failure-$(date +%s).png" 2>/dev/null || true
+    exit 1
+}
+
+# Waits (at most 10 s) for a visible window whose name matches; prints its id.
+wait_window() {
+    local pattern=$1 i id
+    for i in $(seq 1 200); do
+        id=$(xdotool search --onlyvisible --name "$pattern" 2>/dev/null | head -n1) || true
+        if [ -n "$id" ]; then echo "$id"; return 0; fi
+        sleep 0.05
+    done
+    fail "no window named '$pattern'"
+}
+
+# Waits (at most 10 s) until no visible window's name matches.
+wait_no_window() {
+    local pattern=$1 i
+    for i in $(seq 1 200); do
+        xdotool search --onlyvisible --name "$pattern" >/dev/null 2>&1 || return 0
+        sleep 0.05
+    done
+    fail "window '$pattern' still open"
+}
+
+# Waits (at most 10 s) for a condition given as a command.
+wait_for() {
+    local what=$1 i
+    shift
+    for i in $(seq 1 200); do
+        "$@" && return 0
+        sleep 0.05
+    done
+    fail "$what"
+}
+
+focus() { xdotool windowfocus --sync "$1" 2>/dev/null || xdotool windowfocus "$1"; }
+
+# Types a full path into the focused file dialog's name box and accepts it.
+type_path() {
+    xdotool key ctrl+a
+    xdotool type --delay 5 "$1"
+    xdotool key Return
+}
+
+screenshot() { import -window "${2:-root}" "$1"; }

@@ -1,0 +1,327 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+#include "lease/register/frmlease.h"
+#include "lease/register/leaseprogram.h"
+#include "support/scripteddesktop.h"
+
+namespace vantrelisk::lease {
+namespace {
+
+enum FileItem { New = 0, Open = 1, Save = 3, SaveAsItem = 4, Exit = 8 };
+
+QByteArray Contents(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+void WriteFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+// One lease record as the file holds it: the 18 fields padded to their widths, then a carriage return.
+QByteArray Record(const QStringList& cells) {
+    static const int widths[] = {15, 6, 30, 6, 30, 6, 6, 30, 2, 2, 10, 10, 15, 15, 7, 15, 16, 3};
+    QByteArray record;
+    for (int k = 0; k < 18; ++k) record += cells.value(k).toLatin1().leftJustified(widths[k], ' ', true);
+    return record + '\r';
+}
+
+QStringList Lease(const QString& number, const QString& item, const QString& active = QStringLiteral("Yes")) {
+    return {number,        item,          QStringLiteral("Photocopier"), QStringLiteral("B1"),
+            QStringLiteral("First Bank"), QStringLiteral("BR1"),  QStringLiteral("D1"),
+            QStringLiteral("Accounts"),   QStringLiteral("2"),    QStringLiteral("6"),
+            QStringLiteral("01/01/2008"), QStringLiteral("01/07/2010"), QStringLiteral("$10,000.00"),
+            QStringLiteral("$1,000.00"),  QStringLiteral("12"),   QStringLiteral("$371.58"),
+            QStringLiteral("Straight Line"), active};
+}
+
+class FileMenuTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        desktop.AnswerBox();  // the start-up notice
+        form.Show();
+    }
+
+    // Adds a lease as the entry form does: into the trailing blank row, then a new blank row.
+    void AddLease(const QStringList& cells) {
+        GridControl& grid = form.Grid();
+        const int row = grid.Rows() - 1;
+        grid.SetRows(grid.Rows() + 1);
+        for (int k = 0; k < 18; ++k) grid.SetTextMatrix(row, k, cells.value(k));
+        program.DataChanged = True;
+    }
+
+    QStringList RowCells(int row) {
+        QStringList cells;
+        for (int k = 0; k < 18; ++k) cells << form.Grid().TextMatrix(row, k);
+        return cells;
+    }
+
+    // The dialog answered with the path, then any boxes that follow it answered in turn.
+    void SaveAs(const QString& path, std::initializer_list<MsgAnswer> then = {}) {
+        desktop.AnswerFileDialog(path);
+        for (MsgAnswer answer : then) desktop.AnswerBox(answer);
+        form.mnuFileItem_Click(SaveAsItem);
+    }
+
+    void OpenFile(const QString& path, std::initializer_list<MsgAnswer> then = {}) {
+        desktop.AnswerFileDialog(path);
+        for (MsgAnswer answer : then) desktop.AnswerBox(answer);
+        form.mnuFileItem_Click(Open);
+    }
+
+    QString Caption() { return form.Caption(); }
+
+    test::ScriptedDesktop desktop;
+    LeaseProgram program;
+    frmLease& form = Forms<frmLease>();
+};
+
+const QString kPrefix = QStringLiteral("Vantrelisk Information Technology Lease - ");
+
+TEST_F(FileMenuTest, StartsEmptyAndUntitledAfterTheNotice) {
+    ASSERT_EQ(desktop.boxes.size(), 1u);
+    EXPECT_EQ(desktop.boxes[0].title, QStringLiteral("Vantrelisk Information Technology Lease"));
+    EXPECT_EQ(desktop.boxes[0].icon, MsgIcon::Information);
+    EXPECT_TRUE(desktop.boxes[0].text.contains(QStringLiteral(".example")));
+    EXPECT_EQ(Caption(), kPrefix + QStringLiteral("Untitled"));
+    GridControl& grid = form.Grid();
+    EXPECT_EQ(grid.Rows(), 2);
+    EXPECT_EQ(grid.Cols(), 18);
+    EXPECT_EQ(grid.FixedRows(), 1);
+    EXPECT_EQ(grid.FixedCols(), 2);
+    EXPECT_EQ(grid.TextMatrix(0, 4), QStringLiteral("Bank / Finace Co. Name"));
+    EXPECT_EQ(grid.TextMatrix(0, 16), QStringLiteral("Amorisation Method"));
+    EXPECT_EQ(grid.ColWidth(2), 6000);
+    EXPECT_EQ(grid.Row(), 0);
+    EXPECT_EQ(grid.Col(), 17);
+    EXPECT_EQ(program.DataChanged, False);
+}
+
+TEST_F(FileMenuTest, SaveAsWritesByteExactRecordsAndTitlesTheWindow) {
+    AddLease(Lease(QStringLiteral("AB"), QStringLiteral("1")));
+    AddLease(Lease(QStringLiteral("AB"), QStringLiteral("2"), QStringLiteral("No")));
+    AddLease(Lease(QStringLiteral("C-300"), QStringLiteral("1")));
+    const QString path = desktop.Path(QStringLiteral("three.lea"));
+    SaveAs(path);
+
+    const QByteArray bytes = Contents(path);
+    ASSERT_EQ(bytes.size(), 675);
+    EXPECT_EQ(bytes, Record(Lease(QStringLiteral("AB"), QStringLiteral("1"))) +
+                         Record(Lease(QStringLiteral("AB"), QStringLiteral("2"), QStringLiteral("No"))) +
+                         Record(Lease(QStringLiteral("C-300"), QStringLiteral("1"))));
+    for (int record = 0; record < 3; ++record) EXPECT_EQ(bytes[record * 225 + 224], '\r');
+    EXPECT_EQ(bytes.mid(0, 15), QByteArray("AB             "));
+    EXPECT_EQ(bytes.mid(225 + 221, 3), QByteArray("No "));
+    EXPECT_EQ(Caption(), kPrefix + path);
+    EXPECT_EQ(program.DataChanged, False);
+    EXPECT_EQ(form.Grid().Row(), 3);  // the last lease row
+    EXPECT_EQ(form.Grid().Col(), 17);
+}
+
+TEST_F(FileMenuTest, AnEmptyRegisterIsAnEmptyFileAndReadsBackEmpty) {
+    const QString path = desktop.Path(QStringLiteral("empty.lea"));
+    SaveAs(path);
+    EXPECT_EQ(Contents(path), QByteArray());
+    AddLease(Lease(QStringLiteral("X"), QStringLiteral("1")));
+    desktop.AnswerBox(MsgAnswer::No);  // save first? No
+    OpenFile(path);
+    EXPECT_EQ(form.Grid().Rows(), 2);
+    EXPECT_EQ(RowCells(1), QStringList(QList<QString>(18)));
+}
+
+TEST_F(FileMenuTest, OpenReplacesTheRegisterWithTrimmedRecords) {
+    const QString path = desktop.Path(QStringLiteral("two.lea"));
+    QStringList padded = Lease(QStringLiteral("L1"), QStringLiteral("1"));
+    padded[2] = QStringLiteral("   Forklift");
+    WriteFile(path, Record(padded) + Record(Lease(QStringLiteral("L2"), QStringLiteral("7"))));
+    for (int i = 0; i < 5; ++i) AddLease(Lease(QStringLiteral("OLD%1").arg(i), QStringLiteral("1")));
+    program.DataChanged = False;
+
+    OpenFile(path);  // no question: nothing unsaved
+    GridControl& grid = form.Grid();
+    ASSERT_EQ(grid.Rows(), 4);
+    EXPECT_EQ(grid.TextMatrix(1, 2), QStringLiteral("Forklift"));
+    EXPECT_EQ(RowCells(2), Lease(QStringLiteral("L2"), QStringLiteral("7")));
+    EXPECT_EQ(RowCells(3), QStringList(QList<QString>(18)));
+    EXPECT_EQ(grid.Row(), 3);
+    EXPECT_EQ(grid.Col(), 17);
+    EXPECT_EQ(Caption(), kPrefix + path);
+    EXPECT_EQ(desktop.boxes.size(), 1u);
+}
+
+TEST_F(FileMenuTest, OpenReadsOnlyTheWholeRecordsOfADamagedFile) {
+    const QString path = desktop.Path(QStringLiteral("damaged.lea"));
+    WriteFile(path, Record(Lease(QStringLiteral("L1"), QStringLiteral("1"))) + QByteArray("L2   half a record"));
+    OpenFile(path);
+    EXPECT_EQ(form.Grid().Rows(), 3);
+    EXPECT_EQ(form.Grid().TextMatrix(1, 0), QStringLiteral("L1"));
+}
+
+TEST_F(FileMenuTest, OpenTestsTheNameAndKeepsTheRegisterWhenItFails) {
+    const QString saved = desktop.Path(QStringLiteral("kept.lea"));
+    AddLease(Lease(QStringLiteral("K"), QStringLiteral("1")));
+    SaveAs(saved);
+    WriteFile(desktop.Path(QStringLiteral("notes.txt")), "text");
+    WriteFile(desktop.Path(QStringLiteral("UPPER.LEA")), Record(Lease(QStringLiteral("U"), QStringLiteral("1"))));
+
+    for (const char* rejected : {"notes.txt", "missing.lea"}) {
+        OpenFile(desktop.Path(QString::fromLatin1(rejected)), {MsgAnswer::Yes});
+        EXPECT_EQ(desktop.boxes.back().title, QStringLiteral("Lease File Only"));
+        EXPECT_EQ(desktop.boxes.back().text, QStringLiteral("This is not a Lease file. Select a Lease file."));
+        EXPECT_EQ(form.Grid().TextMatrix(1, 0), QStringLiteral("K"));
+        EXPECT_EQ(Caption(), kPrefix + saved);
+        EXPECT_EQ(form.DlgOpen().FileName(), saved);
+    }
+
+    OpenFile(desktop.Path(QStringLiteral("UPPER.LEA")));
+    EXPECT_EQ(form.Grid().TextMatrix(1, 0), QStringLiteral("U"));
+}
+
+TEST_F(FileMenuTest, ACancelledDialogAbandonsTheCommandSilently) {
+    AddLease(Lease(QStringLiteral("K"), QStringLiteral("1")));
+    desktop.AnswerBox(MsgAnswer::No);
+    desktop.AnswerFileDialog(std::nullopt);
+    form.mnuFileItem_Click(Open);
+    EXPECT_EQ(form.Grid().Rows(), 3);
+    EXPECT_EQ(Caption(), kPrefix + QStringLiteral("Untitled"));
+
+    desktop.AnswerFileDialog(std::nullopt);
+    form.mnuFileItem_Click(SaveAsItem);
+    EXPECT_EQ(program.DataChanged, True);
+    EXPECT_EQ(desktop.boxes.size(), 2u);
+    EXPECT_EQ(desktop.MousePointer(), pointers::Normal);
+}
+
+TEST_F(FileMenuTest, SaveAsOntoAnExistingFileAsksFirst) {
+    const QString path = desktop.Path(QStringLiteral("existing.lea"));
+    WriteFile(path, "old");
+    const QString other = desktop.Path(QStringLiteral("other.lea"));
+    SaveAs(other);
+    AddLease(Lease(QStringLiteral("N"), QStringLiteral("1")));
+
+    SaveAs(path, {MsgAnswer::No});
+    EXPECT_EQ(desktop.boxes.back().title, QStringLiteral("Modify?"));
+    EXPECT_EQ(desktop.boxes.back().text,
+              QStringLiteral("This Lease file already exists. Replace existing Lease by over writing it?"));
+    EXPECT_EQ(Contents(path), QByteArray("old"));
+    EXPECT_EQ(Caption(), kPrefix + other);
+    EXPECT_EQ(program.DataChanged, True);
+
+    // A rejected name never becomes the current file: Save still writes to the one in the caption.
+    SaveAs(desktop.Path(QStringLiteral("wrong.txt")), {MsgAnswer::No});
+    form.mnuFileItem_Click(Save);
+    EXPECT_EQ(Contents(other).size(), 225);
+
+    SaveAs(path, {MsgAnswer::Yes});
+    EXPECT_EQ(Contents(path).size(), 225);
+    EXPECT_EQ(Caption(), kPrefix + path);
+}
+
+TEST_F(FileMenuTest, SaveAsksForANameOnlyWhenUntitledAndAcceptsAnyExtension) {
+    AddLease(Lease(QStringLiteral("S"), QStringLiteral("1")));
+    const QString path = desktop.Path(QStringLiteral("register.dat"));
+    desktop.AnswerFileDialog(path);
+    form.mnuFileItem_Click(Save);
+    EXPECT_EQ(Contents(path).size(), 225);
+    EXPECT_EQ(Caption(), kPrefix + path);
+
+    AddLease(Lease(QStringLiteral("T"), QStringLiteral("1")));
+    form.mnuFileItem_Click(Save);  // titled: no dialog, no question
+    EXPECT_EQ(Contents(path).size(), 450);
+    EXPECT_EQ(program.DataChanged, False);
+}
+
+TEST_F(FileMenuTest, TheFileHoldsTheEntryRowsInGridOrderAfterARemoval) {
+    for (const char* number : {"A", "B", "C"}) AddLease(Lease(QString::fromLatin1(number), QStringLiteral("1")));
+    form.Grid().RemoveItem(1);
+    const QString path = desktop.Path(QStringLiteral("after.lea"));
+    SaveAs(path);
+    EXPECT_EQ(Contents(path), Record(Lease(QStringLiteral("B"), QStringLiteral("1"))) +
+                                  Record(Lease(QStringLiteral("C"), QStringLiteral("1"))));
+}
+
+TEST_F(FileMenuTest, NewAsksToSaveUnsavedChanges) {
+    AddLease(Lease(QStringLiteral("A"), QStringLiteral("1")));
+
+    // Yes, then Cancel in the save dialog: nothing changes.
+    desktop.AnswerBox(MsgAnswer::Yes);
+    desktop.AnswerFileDialog(std::nullopt);
+    form.mnuFileItem_Click(New);
+    EXPECT_EQ(desktop.boxes.back().text, QStringLiteral("Save file before exiting?"));
+    EXPECT_EQ(desktop.boxes.back().title, QStringLiteral("Save File?"));
+    EXPECT_EQ(form.Grid().Rows(), 3);
+    EXPECT_EQ(program.DataChanged, True);
+
+    desktop.AnswerBox(MsgAnswer::No);
+    form.mnuFileItem_Click(New);
+    EXPECT_EQ(form.Grid().Rows(), 2);
+    EXPECT_EQ(form.Grid().TextMatrix(1, 0), QString());
+    EXPECT_EQ(form.Grid().Row(), 1);
+    EXPECT_EQ(form.Grid().Col(), 17);
+    EXPECT_EQ(program.DataChanged, False);
+    EXPECT_EQ(Caption(), kPrefix + QStringLiteral("Untitled"));
+    EXPECT_EQ(form.DlgOpen().FileName(), QString());
+}
+
+TEST_F(FileMenuTest, ExitSavesFirstAndACancelKeepsTheProgramRunning) {
+    AddLease(Lease(QStringLiteral("A"), QStringLiteral("1")));
+    desktop.AnswerBox(MsgAnswer::Yes);
+    desktop.AnswerFileDialog(std::nullopt);
+    form.mnuFileItem_Click(Exit);
+    EXPECT_FALSE(desktop.ended);
+
+    const QString path = desktop.Path(QStringLiteral("exit.lea"));
+    desktop.AnswerBox(MsgAnswer::Yes);
+    desktop.AnswerFileDialog(path);
+    form.mnuFileItem_Click(Exit);
+    EXPECT_TRUE(desktop.ended);
+    EXPECT_EQ(Contents(path).size(), 225);
+}
+
+TEST_F(FileMenuTest, ClosingTheWindowOffersToSaveAndAlwaysCloses) {
+    AddLease(Lease(QStringLiteral("A"), QStringLiteral("1")));
+    desktop.AnswerBox(MsgAnswer::Yes);
+    desktop.AnswerFileDialog(std::nullopt);
+    form.Window()->close();
+    EXPECT_FALSE(form.Loaded());
+}
+
+TEST_F(FileMenuTest, AFailedSaveIsReportedAndTheOldFileSurvives) {
+    AddLease(Lease(QStringLiteral("A"), QStringLiteral("1")));
+    const QString path = desktop.Path(QStringLiteral("missing-folder/register.lea"));
+    SaveAs(path, {MsgAnswer::OK});
+    ASSERT_EQ(desktop.boxes.size(), 2u);
+    EXPECT_EQ(desktop.boxes.back().icon, MsgIcon::Critical);
+    EXPECT_EQ(desktop.boxes.back().title, QStringLiteral("Vantrelisk Lease"));
+    EXPECT_TRUE(desktop.boxes.back().text.contains(path));
+    EXPECT_EQ(desktop.MousePointer(), pointers::Normal);
+
+    // A folder in the way of the new file: the rename fails and the folder is left as it was.
+    const QString blocked = desktop.Path(QStringLiteral("blocked.lea"));
+    ASSERT_TRUE(QDir().mkpath(blocked + QStringLiteral("/inside")));
+    SaveAs(blocked, {MsgAnswer::OK});
+    EXPECT_EQ(desktop.boxes.back().icon, MsgIcon::Critical);
+    EXPECT_TRUE(QDir(blocked + QStringLiteral("/inside")).exists());
+    EXPECT_EQ(QDir(desktop.Path(QString())).entryList(QDir::Files), QStringList());
+}
+
+TEST_F(FileMenuTest, ResizingFitsTheGridToTheWindow) {
+    GridControl& grid = form.Grid();
+    form.SetWidth(10000);
+    form.SetHeight(7000);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return grid.Width() == 9200 && grid.Height() == 4800; }, 2000))
+        << grid.Width() << " x " << grid.Height();
+    form.SetHeight(2900);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return form.Height() == 2900; }, 2000));
+    EXPECT_EQ(grid.Height(), 4800);
+}
+
+}  // namespace
+}  // namespace vantrelisk::lease
