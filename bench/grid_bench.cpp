@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QScrollBar>
+#include <QStringList>
 #include <memory>
 
 #include "shared/forms/appearance.h"
@@ -15,14 +16,19 @@ constexpr int Records = 100000;
 constexpr int Fields = 18;
 
 // Writes the records the way the programs do: into the blank last row, then one more blank row.
-void FillRegister(GridControl& grid) {
+// Formatted texts are new strings, as the programs make them; otherwise every cell shares one of
+// a few ready strings, which leaves the grid's own cost.
+void FillRegister(GridControl& grid, bool formatted = true) {
+    QStringList ready;
+    for (int i = 0; i < 1000; ++i) ready << QString::number(i * 7919);
     grid.SetCols(Fields);
     grid.SetRows(2);
     for (int i = 0; i < Records; ++i) {
         grid.SetRow(grid.Rows() - 1);
         for (int c = 0; c < Fields; ++c) {
             grid.SetCol(c);
-            grid.SetText(QString::number(i * Fields + c));
+            const int cell = i * Fields + c;
+            grid.SetText(formatted ? QString::number(cell) : ready[cell % ready.size()]);
         }
         grid.SetRows(grid.Rows() + 1);
     }
@@ -42,9 +48,10 @@ void ReportCells(benchmark::State& state) {
 
 void BM_FillRegister(benchmark::State& state) {
     const bool shown = state.range(0) != 0;
+    const bool formatted = state.range(1) != 0;
     for (auto _ : state) {
         auto grid = shown ? ShownGrid() : std::make_unique<GridControl>();
-        FillRegister(*grid);
+        FillRegister(*grid, formatted);
         QApplication::processEvents();
         benchmark::DoNotOptimize(grid->Rows());
         state.PauseTiming();
@@ -53,7 +60,13 @@ void BM_FillRegister(benchmark::State& state) {
     }
     ReportCells(state);
 }
-BENCHMARK(BM_FillRegister)->ArgName("shown")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FillRegister)
+    ->ArgNames({"shown", "formatted"})
+    ->Args({0, 1})
+    ->Args({1, 1})
+    ->Args({0, 0})
+    ->Args({1, 0})
+    ->Unit(benchmark::kMillisecond);
 
 void BM_ReadRegister(benchmark::State& state) {
     GridControl grid;

@@ -26,7 +26,9 @@ ScriptedDesktop::~ScriptedDesktop() {
 }
 
 void ScriptedDesktop::AnswerBox(MsgAnswer answer) { answers_.push_back(BoxAnswer{answer}); }
-void ScriptedDesktop::AnswerFileDialog(std::optional<QString> path) { answers_.push_back(FileAnswer{path}); }
+void ScriptedDesktop::AnswerFileDialog(std::optional<QString> path) {
+    answers_.push_back(FileAnswer{path.value_or(QString()), !path.has_value()});
+}
 void ScriptedDesktop::AnswerPrinterDialog(bool accept) { answers_.push_back(PrinterAnswer{accept}); }
 
 void ScriptedDesktop::OnModal(const QString& formName, std::function<void()> script) {
@@ -61,8 +63,8 @@ std::optional<QString> ScriptedDesktop::FileDialog(const FileDialogRequest& requ
     fileDialogs.push_back(request);
     const auto answer = Next<FileAnswer>(request.kind == FileDialogKind::Open ? QStringLiteral("open dialog")
                                                                               : QStringLiteral("save dialog"));
-    if (!answer || !answer->path) return std::nullopt;
-    QString path = *answer->path;
+    if (!answer || answer->cancel) return std::nullopt;
+    QString path = answer->path;
     // As the real dialog does: the default extension goes on a name typed without one.
     const QString name = path.section(u'/', -1);
     if (!request.defaultExt.isEmpty() && !name.contains(u'.')) path += u'.' + request.defaultExt;

@@ -76,7 +76,8 @@ private:
         MsgAnswer answer;
     };
     struct FileAnswer {
-        std::optional<QString> path;
+        QString path;
+        bool cancel = false;
     };
     struct PrinterAnswer {
         bool accept;

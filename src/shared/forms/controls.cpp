@@ -386,9 +386,11 @@ void PictureBox::focusOutEvent(QFocusEvent* event) {
 void PictureBox::keyPressEvent(QKeyEvent* event) {
     int code = KeyCode(event->key());
     if (code && code != keys::Tab && Alive()) {
+        const int pressed = code;
         KeyDown(code, ShiftState(event->modifiers()));
-        // Space and the arrows are the picture's own keys; Enter still reaches the default button.
-        if (code != keys::Return && code != keys::Escape) {
+        // A handler that clears the code has used the key; otherwise Enter and Escape still reach the
+        // window's default and cancel buttons.
+        if (code == 0 || (pressed != keys::Return && pressed != keys::Escape)) {
             event->accept();
             return;
         }

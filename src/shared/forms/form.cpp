@@ -69,9 +69,10 @@ private:
     Form& form_;
 };
 
+// Only a press on the background itself: presses that controls pass on are not the form's.
 void ClientArea::mousePressEvent(QMouseEvent* event) {
     QWidget::mousePressEvent(event);
-    if (!WindowDying(this)) form_.BackgroundClicked();
+    if (!WindowDying(this) && !childAt(event->position().toPoint())) form_.BackgroundClicked();
 }
 
 Form::Form(const QString& name) : name_(name) {}

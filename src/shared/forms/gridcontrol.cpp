@@ -101,7 +101,7 @@ int ShiftState(Qt::KeyboardModifiers modifiers) {
 GridControl::GridControl(QWidget* parent) : Control(parent) {
     setFocusPolicy(Qt::StrongFocus);
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
-    cells_.resize(static_cast<size_t>(rows_) * cols_);
+    ResizeBlocks(rows_);
     colWidths_.assign(cols_, DefaultColWidth);
     colAlignments_.assign(cols_, 0);
     rowHeight_ = fontMetrics().height() + 6;
@@ -116,11 +116,20 @@ void GridControl::CheckCol(int col) const {
     if (col < 0 || col >= cols_) throw RuntimeError(errors::InvalidColValue);
 }
 
+void GridControl::ResizeBlocks(int rows) {
+    const size_t blocks = (static_cast<size_t>(rows) + BlockRows - 1) >> BlockShift;
+    blocks_.resize(std::min(blocks, blocks_.size()));
+    while (blocks_.size() < blocks) blocks_.push_back(std::make_unique<QString[]>(BlockRows * cols_));
+}
+
 void GridControl::SetRows(int rows) {
     if (rows < 0) throw RuntimeError(errors::InvalidRowValue);
     if (rows == rows_) return;
     const int firstChanged = std::min(rows, rows_);
-    cells_.resize(static_cast<size_t>(rows) * cols_);
+    ResizeBlocks(rows);
+    for (int r = rows; r < std::min(rows_, static_cast<int>(blocks_.size()) * BlockRows); ++r) {
+        for (int c = 0; c < cols_; ++c) Cell(r, c) = QString();
+    }
     rows_ = rows;
     fixedRows_ = std::min(fixedRows_, rows_);
     row_ = std::max(0, std::min(row_, rows_ - 1));
@@ -131,12 +140,14 @@ void GridControl::SetRows(int rows) {
 void GridControl::SetCols(int cols) {
     if (cols < 0) throw RuntimeError(errors::InvalidColValue);
     if (cols == cols_) return;
-    std::vector<QString> cells(static_cast<size_t>(rows_) * cols);
     const int kept = std::min(cols, cols_);
-    for (int r = 0; r < rows_; ++r) {
-        for (int c = 0; c < kept; ++c) cells[static_cast<size_t>(r) * cols + c] = std::move(Cell(r, c));
+    for (auto& block : blocks_) {
+        auto cells = std::make_unique<QString[]>(BlockRows * cols);
+        for (int r = 0; r < BlockRows; ++r) {
+            for (int c = 0; c < kept; ++c) cells[r * cols + c] = std::move(block[r * cols_ + c]);
+        }
+        block = std::move(cells);
     }
-    cells_.swap(cells);
     cols_ = cols;
     colWidths_.resize(cols_, DefaultColWidth);
     colAlignments_.resize(cols_, 0);
@@ -220,9 +231,12 @@ void GridControl::SetFixedCols(int cols) {
 
 void GridControl::RemoveItem(int row) {
     CheckRow(row);
-    const auto first = cells_.begin() + static_cast<std::ptrdiff_t>(row) * cols_;
-    cells_.erase(first, first + cols_);
+    for (int r = row; r + 1 < rows_; ++r) {
+        for (int c = 0; c < cols_; ++c) Cell(r, c) = std::move(Cell(r + 1, c));
+    }
+    for (int c = 0; c < cols_; ++c) Cell(rows_ - 1, c) = QString();
     --rows_;
+    ResizeBlocks(rows_);
     fixedRows_ = std::min(fixedRows_, rows_);
     if (row_ > row) --row_;
     row_ = std::max(0, std::min(row_, rows_ - 1));
@@ -380,8 +394,8 @@ void GridControl::paintEvent(QPaintEvent* event) {
     const int right = cols.isEmpty() ? 0 : std::max(fixedWidth, cols.back().pos + cols.back().size);
     const int bottom = rows.isEmpty() ? 0 : rows.back().pos + rowHeight_;
     const QColor empty = palette().color(QPalette::Mid);
-    painter.fillRect(QRect(right, 0, area.width() - right, area.height()), empty);
-    painter.fillRect(QRect(0, bottom, right, area.height() - bottom), empty);
+    if (right < area.width()) painter.fillRect(QRect(right, 0, area.width() - right, area.height()), empty);
+    if (bottom < area.height()) painter.fillRect(QRect(0, bottom, right, area.height() - bottom), empty);
 
     const QPalette::ColorGroup group = !isEnabled() ? QPalette::Disabled
                                        : hasFocus() ? QPalette::Active

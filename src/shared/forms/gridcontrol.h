@@ -2,6 +2,7 @@
 
 #include <QAbstractScrollArea>
 #include <QString>
+#include <memory>
 #include <vector>
 
 #include "shared/forms/control.h"
@@ -63,7 +64,11 @@ protected:
     bool viewportEvent(QEvent* event) override;
 
 private:
-    std::vector<QString> cells_;      // row-major, cols_ cells per row
+    // Rows in blocks of BlockRows, each block row-major with cols_ cells a row: appending rows
+    // never moves the cells already written. Cells past the last row are kept empty.
+    static constexpr int BlockShift = 10;
+    static constexpr int BlockRows = 1 << BlockShift;
+    std::vector<std::unique_ptr<QString[]>> blocks_;
     std::vector<int> colWidths_;      // twips
     std::vector<int> colAlignments_;  // as set; every value draws left-aligned, vertically centred
     int rows_ = 2;
@@ -81,8 +86,13 @@ private:
 
     void CheckRow(int row) const;
     void CheckCol(int col) const;
-    const QString& Cell(int row, int col) const { return cells_[static_cast<size_t>(row) * cols_ + col]; }
-    QString& Cell(int row, int col) { return cells_[static_cast<size_t>(row) * cols_ + col]; }
+    const QString& Cell(int row, int col) const {
+        return blocks_[row >> BlockShift][(row & (BlockRows - 1)) * cols_ + col];
+    }
+    QString& Cell(int row, int col) {
+        return blocks_[row >> BlockShift][(row & (BlockRows - 1)) * cols_ + col];
+    }
+    void ResizeBlocks(int rows);  // allocates or frees whole blocks for that many rows
     int ColPixels(int col) const { return ToPixels(colWidths_[col]); }
     int FixedWidth() const;
     int FixedHeight() const { return fixedRows_ * rowHeight_; }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QImage>
 #include <QLineEdit>
 #include <QScrollBar>
@@ -194,8 +195,32 @@ TEST(GridControl, RemoveItemMovesTheRowsBelowUp) {
     }
 }
 
+TEST(GridControl, ThousandsOfRowsKeepTheirTextThroughResizingAndRemoval) {
+    constexpr int rows = 3000;
+    GridControl grid;
+    Resize(grid, rows, 3);
+    FillWithLabels(grid);
+
+    grid.SetCols(4);
+    grid.RemoveItem(10);
+    ASSERT_EQ(grid.Rows(), rows - 1);
+    for (int r = 0; r < rows - 1; ++r) {
+        const int before = r < 10 ? r : r + 1;
+        ASSERT_EQ(grid.TextMatrix(r, 0), Label(before, 0)) << "row " << r;
+        ASSERT_EQ(grid.TextMatrix(r, 2), Label(before, 2)) << "row " << r;
+        ASSERT_EQ(grid.TextMatrix(r, 3), QString()) << "row " << r;
+    }
+
+    grid.SetRows(1000);
+    grid.SetRows(rows);
+    EXPECT_EQ(grid.TextMatrix(999, 1), Label(1000, 1));
+    for (int r = 1000; r < rows; ++r) {
+        for (int c = 0; c < 4; ++c) ASSERT_EQ(grid.TextMatrix(r, c), QString()) << Label(r, c).toStdString();
+    }
+}
+
 TEST(GridControl, RegisterPatternEndsWithABlankLastRow) {
-    constexpr int records = 300;
+    constexpr int records = 2500;
     constexpr int fields = 18;
     GridControl grid;
     grid.SetCols(fields);
@@ -285,10 +310,13 @@ TEST_F(GridControlInputTest, ClickOnAFixedCellChangesNothing) {
 }
 
 TEST_F(GridControlInputTest, DoubleClickRaisesDblClickWithTheCellCurrent) {
-    QTest::mouseDClick(grid_->viewport(), Qt::LeftButton, {}, CellCentre(5, 3));
+    // Through the window, as the system delivers it: press, release, press and double click, release.
+    const QPoint at = grid_->viewport()->mapTo(&window_, CellCentre(5, 3));
+    QTest::mouseDClick(window_.windowHandle(), Qt::LeftButton, {}, at);
 
+    // The first press and release of the double click is a Click of its own.
+    EXPECT_EQ(clicks_, (std::vector<std::pair<int, int>>{{5, 3}}));
     EXPECT_EQ(doubleClicks_, (std::vector<std::pair<int, int>>{{5, 3}}));
-    EXPECT_LE(clicks_.size(), 1u);
     EXPECT_EQ(Current(), std::make_pair(5, 3));
 }
 
@@ -408,6 +436,27 @@ TEST_F(GridControlInputTest, HorizontalScrollKeepsTheFixedColumnAtTheLeft) {
     EXPECT_EQ(Current(), std::make_pair(5, 29));
     ClickCell(5, 28);
     EXPECT_EQ(Current(), std::make_pair(5, 28));
+}
+
+TEST_F(GridControlInputTest, ScrollBarFollowsRowsAppendedOneAtATime) {
+    QScrollBar* bar = grid_->verticalScrollBar();
+    grid_->SetRows(3);
+    QApplication::processEvents();
+    EXPECT_FALSE(bar->isVisible());
+
+    while (grid_->Rows() < 100) grid_->SetRows(grid_->Rows() + 1);
+    QApplication::processEvents();
+    ASSERT_TRUE(bar->isVisible());
+    bar->setValue(bar->maximum());
+    const QPoint last = CellCentre(99, 2);
+    EXPECT_LE(last.y() + ToPixels(grid_->RowHeight()) / 2, grid_->viewport()->height());
+    ClickCell(99, 2);
+    EXPECT_EQ(Current(), std::make_pair(99, 2));
+
+    grid_->SetRows(3);
+    QApplication::processEvents();
+    EXPECT_FALSE(bar->isVisible());
+    EXPECT_EQ(grid_->Row(), 2);
 }
 
 TEST_F(GridControlInputTest, MouseWheelScrollsTheRows) {
