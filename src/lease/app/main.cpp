@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QIcon>
 
 #include "lease/register/frmlease.h"
 #include "lease/register/leaseprogram.h"
@@ -11,6 +12,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Vantrelisk Lease"));
     vantrelisk::ApplyApplicationLook();
     vantrelisk::InitPictures();
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/icon.svg")));
     vantrelisk::QtDesktop desktop;
     vantrelisk::Desktop::Install(&desktop);
     vantrelisk::lease::LeaseProgram program;

@@ -42,6 +42,7 @@ void frmLease::CreateControls() {
     Grid_->SetCols(kLeaseFields.size());
     Grid_->SetFixedRows(1);
     Grid_->SetFixedCols(2);
+    WireCommands();
 }
 
 void frmLease::CreateMenus() {
@@ -56,6 +57,7 @@ void frmLease::CreateMenus() {
                          {QStringLiteral("-"), {}},
                          {QStringLiteral("E&xit"), {}}});
     mnuFileItem_.Click = [this](int index) { mnuFileItem_Click(index); };
+    CreateCommandMenus();
 }
 
 void frmLease::CreateToolbar() {

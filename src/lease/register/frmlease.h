@@ -70,6 +70,8 @@ protected:
 
 private:
     void CreateMenus();
+    void CreateCommandMenus();
+    void WireCommands();
     void CreateToolbar();
     void SetUpGrid();
     void EmptyRegister();

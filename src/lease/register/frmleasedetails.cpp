@@ -1,0 +1,538 @@
+#include "lease/register/frmleasedetails.h"
+
+#include <QEvent>
+#include <QKeyEvent>
+
+#include "lease/register/frmlease.h"
+#include "lease/register/instalment.h"
+#include "shared/forms/desktop.h"
+#include "shared/forms/program.h"
+#include "shared/forms/textboxes.h"
+#include "shared/runtime/fixedfield.h"
+#include "shared/runtime/numbers.h"
+#include "shared/runtime/runtimeerror.h"
+
+namespace vantrelisk::lease {
+
+namespace {
+
+constexpr int kCaptionLeft = 120;
+constexpr int kCaptionWidth = 1455;
+constexpr int kEntryLeft = 1680;
+constexpr int kLineHeight = 255;
+constexpr int kBoxHeight = 285;
+constexpr int kLastColumn = 17;
+
+// Line tops, one every 480 twips.
+constexpr int kNumberLine = 1200;
+constexpr int kItemLine = 1680;
+constexpr int kBankLine = 2160;
+constexpr int kDepartmentLine = 2640;
+constexpr int kTermLine = 3120;
+constexpr int kStartDateLine = 3600;
+constexpr int kLeaseValueLine = 4080;
+constexpr int kResidualLine = 4560;
+constexpr int kRateLine = 5040;
+constexpr int kInstalmentLine = 5520;
+
+std::string StdText(const QString& text) {
+    return text.toStdString();
+}
+QString QText(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+// A control character typed with Ctrl (Ctrl+C, Ctrl+V, ...) reaches a filtered box as a key that
+// its filter drops; the text box would otherwise act on it (copy, paste) without asking KeyPress.
+class ControlCharacterFilter : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride)
+            return QObject::eventFilter(watched, event);
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool control =
+            (key->modifiers() & Qt::ControlModifier) && !(key->modifiers() & Qt::AltModifier);
+        if (!control || key->key() < Qt::Key_A || key->key() > Qt::Key_Z)
+            return QObject::eventFilter(watched, event);
+        // Accepting the override keeps shortcuts away, so that the press arrives here and is dropped.
+        event->accept();
+        return true;
+    }
+};
+
+void DropControlCharacters(TextBox& box) {
+    box.installEventFilter(new ControlCharacterFilter(&box));
+}
+
+}  // namespace
+
+frmLeaseDetails::frmLeaseDetails() : Form(QStringLiteral("frmLeaseDetails")) {}
+
+void frmLeaseDetails::CreateControls() {
+    SetCaption(QStringLiteral("Lease"));
+    SetClientSize(9045, 6135);
+
+    PicLogo_ = new PictureBox(Client());
+    PicLogo_->Move(0, 0, 3675, 1035);
+    PicLogo_->SetTabStop(false);
+    PicLogo_->SetPicture(QStringLiteral(":/pictures/logo.svg"));
+
+    CreateEntryControls();
+    CreateLowerControls();
+
+    // The drop-down lists and the calculator open over the controls below them.
+    GridBank_->raise();
+    GridDepartment_->raise();
+    FrameCalc_->raise();
+
+    WireEntryEvents();
+    WirePickerEvents();
+}
+
+Label* frmLeaseDetails::NewCaptionLabel(int index, const QString& caption, int left, int top, int width) {
+    auto* label = new Label(Client());
+    label->SetCaption(caption);
+    label->Move(left, top, width, kLineHeight);
+    lblLease_[index] = label;
+    return label;
+}
+
+Label* frmLeaseDetails::NewDisplayLabel(int left, int top, int width) {
+    auto* label = new Label(Client());
+    label->Move(left, top, width, kLineHeight);
+    label->SetBorderStyle(1);
+    label->SetBackColor(colours::WindowBackground);
+    return label;
+}
+
+TextBox* frmLeaseDetails::NewTextBox(int left, int top, int width, int maxLength) {
+    auto* box = new TextBox(Client());
+    box->Move(left, top, width, kBoxHeight);
+    box->SetMaxLength(maxLength);
+    return box;
+}
+
+// Controls are created in tab order: lease number to the start date and term date.
+void frmLeaseDetails::CreateEntryControls() {
+    NewCaptionLabel(0, QStringLiteral("Lease &Number"), kCaptionLeft, kNumberLine, kCaptionWidth)
+        ->SetAlignment(1);
+    txtLeaseNumber_ = NewTextBox(kEntryLeft, kNumberLine, 1935, 15);
+    NewCaptionLabel(1, QStringLiteral("&Item Number"), 5160, kNumberLine, 1215)->SetAlignment(1);
+    txtItemNumber_ = NewTextBox(6480, kNumberLine, 735, 6);
+    txtItemNumber_->SetText(QStringLiteral("1"));
+    NewCaptionLabel(2, QStringLiteral("&Leased Item"), kCaptionLeft, kItemLine, kCaptionWidth)
+        ->SetAlignment(1);
+    txtLeaseItem_ = NewTextBox(kEntryLeft, kItemLine, 5295, 30);
+
+    CreatePickerControls(kBankLine, kDepartmentLine);
+
+    NewCaptionLabel(5, QStringLiteral("Lease Term"), kCaptionLeft, kTermLine, kCaptionWidth)->SetAlignment(1);
+    txtTermYears_ = NewTextBox(kEntryLeft, kTermLine, 495, 2);
+    NewCaptionLabel(6, QStringLiteral("&Years"), 2280, kTermLine, 855);
+    txtTermMonths_ = NewTextBox(3480, kTermLine, 495, 2);
+    NewCaptionLabel(7, QStringLiteral("&Months"), 4080, kTermLine, 855);
+
+    NewCaptionLabel(8, QStringLiteral("&Start Date"), kCaptionLeft, kStartDateLine, kCaptionWidth)
+        ->SetAlignment(1);
+    DTPicStartDate_ = new DatePicker(Client());
+    DTPicStartDate_->Move(kEntryLeft, kStartDateLine, 1575, 315);
+    NewCaptionLabel(9, QStringLiteral("&Term Date"), 4920, kStartDateLine, 975)->SetAlignment(1);
+    lblTermDate_ = NewDisplayLabel(6000, kStartDateLine, 1335);
+}
+
+void frmLeaseDetails::CreatePickerControls(int bankTop, int departmentTop) {
+    NewCaptionLabel(3, QStringLiteral("&Bank / Finance Co."), kCaptionLeft, bankTop, kCaptionWidth)
+        ->SetAlignment(1);
+    lblBankCode_ = NewDisplayLabel(kEntryLeft, bankTop, 1575);
+    lblBankName_ = NewDisplayLabel(3240, bankTop, 5295);
+    picBank_ = new PictureBox(Client());
+    picBank_->Move(8520, bankTop - 45, 300, 345);
+    picBank_->SetPicture(QStringLiteral(":/pictures/down-arrow.svg"));
+    GridBank_ = new GridControl(Client());
+    GridBank_->Move(kEntryLeft, bankTop + 240, 6870, 1515);
+    GridBank_->SetCols(2);
+    GridBank_->SetRows(2);
+    GridBank_->SetFixedRows(1);
+    GridBank_->SetFixedCols(0);
+    GridBank_->SetVisible(false);
+
+    NewCaptionLabel(4, QStringLiteral("&Department"), kCaptionLeft, departmentTop, kCaptionWidth)
+        ->SetAlignment(1);
+    lblBranchCode_ = NewDisplayLabel(kEntryLeft, departmentTop, 1575);
+    lblDepartmentCode_ = NewDisplayLabel(3240, departmentTop, 1575);
+    lblDepartmentName_ = NewDisplayLabel(4800, departmentTop, 3735);
+    PicDepartment_ = new PictureBox(Client());
+    PicDepartment_->Move(8520, departmentTop - 45, 300, 345);
+    PicDepartment_->SetPicture(QStringLiteral(":/pictures/down-arrow.svg"));
+    GridDepartment_ = new GridControl(Client());
+    GridDepartment_->Move(kEntryLeft, departmentTop + 240, 6885, 1575);
+    GridDepartment_->SetCols(3);
+    GridDepartment_->SetRows(2);
+    GridDepartment_->SetFixedRows(1);
+    GridDepartment_->SetFixedCols(0);
+    GridDepartment_->SetVisible(false);
+}
+
+// From the lease value to the buttons, in tab order.
+void frmLeaseDetails::CreateLowerControls() {
+    NewCaptionLabel(10, QStringLiteral("Lease &Value"), kCaptionLeft, kLeaseValueLine, kCaptionWidth)
+        ->SetAlignment(1);
+    txtLeaseValue_ = NewTextBox(kEntryLeft, kLeaseValueLine, 1935, 15);
+    cmdCalculator_[0] = new CommandButton(Client());
+    cmdCalculator_[0]->SetCaption(QStringLiteral("&Calculator"));
+    cmdCalculator_[0]->Move(3720, kLeaseValueLine - 30, 1215, 345);
+    CreateCalculator();
+
+    NewCaptionLabel(11, QStringLiteral("&Residual Value"), kCaptionLeft, kResidualLine, kCaptionWidth)
+        ->SetAlignment(1);
+    txtResidualValue_ = NewTextBox(kEntryLeft, kResidualLine, 1935, 15);
+    cmdCalculator_[1] = new CommandButton(Client());
+    cmdCalculator_[1]->SetCaption(QStringLiteral("&Calculator"));
+    cmdCalculator_[1]->Move(3720, kResidualLine - 30, 1215, 345);
+
+    NewCaptionLabel(12, QStringLiteral("I&nterest Rate"), kCaptionLeft, kRateLine, kCaptionWidth)
+        ->SetAlignment(1);
+    txtInterestRate_ = NewTextBox(kEntryLeft, kRateLine, 855, 7);
+    lblPercent_ = new Label(Client());
+    lblPercent_->SetCaption(QStringLiteral("%"));
+    lblPercent_->Move(2580, kRateLine, 255, kLineHeight);
+
+    NewCaptionLabel(13, QStringLiteral("M&onthly Instalment"), kCaptionLeft, kInstalmentLine, kCaptionWidth)
+        ->SetAlignment(1);
+    lblMonthlyInstalment_ = NewDisplayLabel(kEntryLeft, kInstalmentLine, 1935);
+
+    FraAmortise_ = new Frame(Client());
+    FraAmortise_->SetCaption(QStringLiteral("&Amortisation Method"));
+    FraAmortise_->Move(6000, 4080, 2535, 1020);
+    OptStraightLine_ = new OptionButton(FraAmortise_);
+    OptStraightLine_->SetCaption(QStringLiteral("&Straight Line"));
+    OptStraightLine_->Move(120, 300, 2295, 285);
+    OptStraightLine_->SetValue(true);
+    OptReducingBalance_ = new OptionButton(FraAmortise_);
+    OptReducingBalance_->SetCaption(QStringLiteral("&Reducing Balance"));
+    OptReducingBalance_->Move(120, 630, 2295, 285);
+
+    FraActive_ = new Frame(Client());
+    FraActive_->SetCaption(QStringLiteral("A&ctive"));
+    FraActive_->Move(6000, 5220, 2535, 795);
+    OptYes_ = new OptionButton(FraActive_);
+    OptYes_->SetCaption(QStringLiteral("&Yes"));
+    OptYes_->Move(120, 360, 1035, 285);
+    OptYes_->SetValue(true);
+    OptNo_ = new OptionButton(FraActive_);
+    OptNo_->SetCaption(QStringLiteral("&No"));
+    OptNo_->Move(1320, 360, 1035, 285);
+
+    cmdAdd_ = new CommandButton(Client());
+    cmdAdd_->SetCaption(QStringLiteral("&Add"));
+    cmdAdd_->Move(7560, 240, 1335, 495);
+    cmdAdd_->SetDefault(true);
+    cmdCancel_ = new CommandButton(Client());
+    cmdCancel_->SetCaption(QStringLiteral("&Cancel"));
+    cmdCancel_->Move(7560, 960, 1335, 495);
+}
+
+void frmLeaseDetails::WireEntryEvents() {
+    for (int index = 0; index < static_cast<int>(lblLease_.size()); ++index)
+        lblLease_[index]->Click = [this, index] { lblLease_Click(index); };
+    for (int index = 0; index < static_cast<int>(cmdCalculator_.size()); ++index)
+        cmdCalculator_[index]->Click = [this, index] { cmdCalculator_Click(index); };
+    cmdAdd_->Click = [this] { cmdAdd_Click(); };
+    cmdCancel_->Click = [this] { cmdCancel_Click(); };
+
+    txtLeaseNumber_->Click = [this] { txtLeaseNumber_Click(); };
+    txtLeaseNumber_->GotFocus = [this] { txtLeaseNumber_GotFocus(); };
+    txtLeaseNumber_->LostFocus = [this] { txtLeaseNumber_LostFocus(); };
+    txtItemNumber_->Click = [this] { txtItemNumber_Click(); };
+    txtItemNumber_->GotFocus = [this] { txtItemNumber_GotFocus(); };
+    txtItemNumber_->LostFocus = [this] { txtItemNumber_LostFocus(); };
+    txtLeaseItem_->Click = [this] { txtLeaseItem_Click(); };
+    txtLeaseItem_->GotFocus = [this] { txtLeaseItem_GotFocus(); };
+    txtLeaseItem_->LostFocus = [this] { txtLeaseItem_LostFocus(); };
+
+    txtTermYears_->Change = [this] { txtTermYears_Change(); };
+    txtTermYears_->GotFocus = [this] { txtTermYears_GotFocus(); };
+    txtTermYears_->KeyPress = [this](int& keyAscii) { txtTermYears_KeyPress(keyAscii); };
+    txtTermYears_->LostFocus = [this] { txtTermYears_LostFocus(); };
+    txtTermMonths_->Change = [this] { txtTermMonths_Change(); };
+    txtTermMonths_->GotFocus = [this] { txtTermMonths_GotFocus(); };
+    txtTermMonths_->KeyPress = [this](int& keyAscii) { txtTermMonths_KeyPress(keyAscii); };
+    txtTermMonths_->LostFocus = [this] { txtTermMonths_LostFocus(); };
+    DTPicStartDate_->Change = [this] { DTPicStartDate_Change(); };
+
+    txtLeaseValue_->Change = [this] { txtLeaseValue_Change(); };
+    txtLeaseValue_->Click = [this] { txtLeaseValue_Click(); };
+    txtLeaseValue_->GotFocus = [this] { txtLeaseValue_GotFocus(); };
+    txtLeaseValue_->KeyPress = [this](int& keyAscii) { txtLeaseValue_KeyPress(keyAscii); };
+    txtLeaseValue_->LostFocus = [this] { txtLeaseValue_LostFocus(); };
+    txtResidualValue_->Change = [this] { txtResidualValue_Change(); };
+    txtResidualValue_->Click = [this] { txtResidualValue_Click(); };
+    txtResidualValue_->GotFocus = [this] { txtResidualValue_GotFocus(); };
+    txtResidualValue_->KeyPress = [this](int& keyAscii) { txtResidualValue_KeyPress(keyAscii); };
+    txtResidualValue_->LostFocus = [this] { txtResidualValue_LostFocus(); };
+    txtInterestRate_->Change = [this] { txtInterestRate_Change(); };
+    txtInterestRate_->Click = [this] { txtInterestRate_Click(); };
+    txtInterestRate_->GotFocus = [this] { txtInterestRate_GotFocus(); };
+    txtInterestRate_->KeyPress = [this](int& keyAscii) { txtInterestRate_KeyPress(keyAscii); };
+    txtInterestRate_->LostFocus = [this] { txtInterestRate_LostFocus(); };
+
+    for (TextBox* box : {txtTermYears_, txtTermMonths_, txtLeaseValue_, txtResidualValue_, txtInterestRate_})
+        DropControlCharacters(*box);
+}
+
+// Loads with today's date as the start date, centred, the pickers filled from the table files.
+// A table file that cannot be read leaves the pickers as filled so far.
+void frmLeaseDetails::Form_Load() {
+    try {
+        DTPicStartDate().SetValue(desktop().Today());
+        Centre();
+        FillPickers();
+    } catch (const RuntimeError&) {
+        desktop().MsgBox(QStringLiteral("An error."), MsgIcon::Critical, MsgButtons::OK,
+                         QStringLiteral("Error"));
+    }
+}
+
+void frmLeaseDetails::Form_Click() {
+    HideGridDepartment();
+    HideGridBank();
+    ResetCalculator();
+}
+
+bool frmLeaseDetails::AnyFieldEmpty() {
+    const QString values[] = {txtLeaseNumber().Text(),
+                              txtItemNumber().Text(),
+                              txtLeaseItem().Text(),
+                              txtTermYears().Text(),
+                              txtTermMonths().Text(),
+                              txtLeaseValue().Text(),
+                              txtResidualValue().Text(),
+                              txtInterestRate().Text(),
+                              lblBankCode().Caption(),
+                              lblBankName().Caption(),
+                              lblBranchCode().Caption(),
+                              lblDepartmentCode().Caption(),
+                              lblDepartmentName().Caption(),
+                              lblTermDate().Caption(),
+                              lblMonthlyInstalment().Caption(),
+                              QText(ShortDateText(DTPicStartDate().Value()))};
+    for (const QString& value : values) {
+        if (Trim(StdText(value)).empty()) return true;
+    }
+    return false;
+}
+
+// Writes the lease into the register: over the row with the same lease and item number when the
+// user agrees, else into the trailing blank row, after which a new blank row trails.
+void frmLeaseDetails::cmdAdd_Click() {
+    if (AnyFieldEmpty()) {
+        desktop().MsgBox(QStringLiteral("All fields must have a value."), MsgIcon::Information,
+                         MsgButtons::OK, QStringLiteral("Lease"));
+        return;
+    }
+    GridControl& grid = Forms<frmLease>().Grid();
+    bool found = false;
+    grid.SetRow(0);
+    do {
+        grid.SetRow(grid.Row() + 1);
+        grid.SetCol(0);
+        if (txtLeaseNumber().Text() != grid.Text()) continue;
+        grid.SetCol(1);
+        if (txtItemNumber().Text() != grid.Text()) continue;
+        if (desktop().MsgBox(
+                QStringLiteral("This Lease Number and Item Number already exists. Modify this existing "
+                               "Lease by over writing Lease Details?"),
+                MsgIcon::Question, MsgButtons::YesNo, QStringLiteral("Over Write Lease?")) == MsgAnswer::No) {
+            return;
+        }
+        found = true;
+        Program::Current().DataChanged = True;
+    } while (!found && grid.Row() < grid.Rows() - 1);
+    if (!found) grid.SetRows(grid.Rows() + 1);
+
+    const QString values[kLastColumn + 1] = {
+        QText(Trim(StdText(txtLeaseNumber().Text()))),
+        QText(Trim(StdText(txtItemNumber().Text()))),
+        txtLeaseItem().Text(),
+        lblBankCode().Caption(),
+        lblBankName().Caption(),
+        lblBranchCode().Caption(),
+        lblDepartmentCode().Caption(),
+        lblDepartmentName().Caption(),
+        txtTermYears().Text(),
+        txtTermMonths().Text(),
+        QText(ShortDateText(DTPicStartDate().Value())),
+        lblTermDate().Caption(),
+        txtLeaseValue().Text(),
+        txtResidualValue().Text(),
+        txtInterestRate().Text(),
+        lblMonthlyInstalment().Caption(),
+        OptStraightLine().Value() ? QStringLiteral("Straight Line") : QStringLiteral("Reducing Balance"),
+        OptYes().Value() ? QStringLiteral("Yes") : QStringLiteral("No"),
+    };
+    for (int k = 0; k <= kLastColumn; ++k) {
+        grid.SetCol(k);
+        grid.SetText(values[k]);
+    }
+    Program::Current().DataChanged = True;
+    Unload();
+}
+
+void frmLeaseDetails::cmdCancel_Click() {
+    Unload();
+}
+
+void frmLeaseDetails::lblLease_Click(int) {
+    HideGridBank();
+    HideGridDepartment();
+}
+
+void frmLeaseDetails::CalculateInstalment() {
+    const std::string years = StdText(txtTermYears().Text());
+    const std::string months = StdText(txtTermMonths().Text());
+    const std::string leaseValue = StdText(txtLeaseValue().Text());
+    const std::string residualValue = StdText(txtResidualValue().Text());
+    const std::string interestRate = StdText(txtInterestRate().Text());
+    const std::optional<std::string> instalment =
+        MonthlyInstalment({years, months, leaseValue, residualValue, interestRate});
+    if (instalment) lblMonthlyInstalment().SetCaption(QText(*instalment));
+}
+
+void frmLeaseDetails::UpdateTermDate() {
+    lblTermDate().SetCaption(QText(TermDateText(DTPicStartDate().Value(), StdText(txtTermYears().Text()),
+                                                StdText(txtTermMonths().Text()))));
+    CalculateInstalment();
+}
+
+void frmLeaseDetails::MoneyBoxGotFocus(TextBox& box) {
+    const std::string text = StdText(box.Text());
+    if (IsNumber(text)) box.SetText(QText(FormatNumber(NumberValue(text), "0.00")));
+    FocusColourIn(box);
+}
+
+void frmLeaseDetails::MoneyBoxLostFocus(TextBox& box) {
+    if (!box.Text().startsWith(u'$'))
+        box.SetText(QText(MoneyText(RoundHalfEven(LeadingValue(StdText(box.Text())), 2))));
+    FocusColourOut(box);
+}
+
+void frmLeaseDetails::FilterKey(TextBox& box, int& keyAscii, double minimum, double maximum,
+                                bool pointAllowed) {
+    if (keyAscii >= '0' && keyAscii <= '9') {
+        const double value = LeadingValue(StdText(TextAfterKey(box, keyAscii)));
+        if (value > maximum || value < minimum) keyAscii = 0;
+    } else if (keyAscii == '.') {
+        if (!pointAllowed) keyAscii = 0;
+    } else if (keyAscii != keys::Back) {
+        keyAscii = 0;
+    }
+}
+
+void frmLeaseDetails::txtLeaseNumber_Click() {
+    HideGridBank();
+}
+void frmLeaseDetails::txtLeaseNumber_GotFocus() {
+    FocusColourIn(txtLeaseNumber());
+}
+void frmLeaseDetails::txtLeaseNumber_LostFocus() {
+    FocusColourOut(txtLeaseNumber());
+}
+void frmLeaseDetails::txtItemNumber_Click() {
+    HideGridBank();
+}
+void frmLeaseDetails::txtItemNumber_GotFocus() {
+    FocusColourIn(txtItemNumber());
+}
+void frmLeaseDetails::txtItemNumber_LostFocus() {
+    FocusColourOut(txtItemNumber());
+}
+void frmLeaseDetails::txtLeaseItem_Click() {
+    HideGridBank();
+}
+void frmLeaseDetails::txtLeaseItem_GotFocus() {
+    FocusColourIn(txtLeaseItem());
+}
+void frmLeaseDetails::txtLeaseItem_LostFocus() {
+    FocusColourOut(txtLeaseItem());
+}
+
+void frmLeaseDetails::txtTermYears_Change() {
+    UpdateTermDate();
+}
+void frmLeaseDetails::txtTermYears_GotFocus() {
+    FocusColourIn(txtTermYears());
+}
+void frmLeaseDetails::txtTermYears_KeyPress(int& keyAscii) {
+    FilterKey(txtTermYears(), keyAscii, 0, 99, false);
+}
+void frmLeaseDetails::txtTermYears_LostFocus() {
+    FocusColourOut(txtTermYears());
+}
+void frmLeaseDetails::txtTermMonths_Change() {
+    UpdateTermDate();
+}
+void frmLeaseDetails::txtTermMonths_GotFocus() {
+    FocusColourIn(txtTermMonths());
+}
+void frmLeaseDetails::txtTermMonths_KeyPress(int& keyAscii) {
+    FilterKey(txtTermMonths(), keyAscii, 0, 11, false);
+}
+void frmLeaseDetails::txtTermMonths_LostFocus() {
+    FocusColourOut(txtTermMonths());
+}
+void frmLeaseDetails::DTPicStartDate_Change() {
+    UpdateTermDate();
+}
+
+void frmLeaseDetails::txtLeaseValue_Change() {
+    CalculateInstalment();
+}
+void frmLeaseDetails::txtLeaseValue_Click() {
+    HideGridBank();
+}
+void frmLeaseDetails::txtLeaseValue_GotFocus() {
+    MoneyBoxGotFocus(txtLeaseValue());
+}
+void frmLeaseDetails::txtLeaseValue_KeyPress(int& keyAscii) {
+    FilterKey(txtLeaseValue(), keyAscii, 1, 999999999, true);
+}
+void frmLeaseDetails::txtLeaseValue_LostFocus() {
+    MoneyBoxLostFocus(txtLeaseValue());
+}
+
+void frmLeaseDetails::txtResidualValue_Change() {
+    CalculateInstalment();
+}
+void frmLeaseDetails::txtResidualValue_Click() {
+    HideGridBank();
+}
+void frmLeaseDetails::txtResidualValue_GotFocus() {
+    MoneyBoxGotFocus(txtResidualValue());
+}
+void frmLeaseDetails::txtResidualValue_KeyPress(int& keyAscii) {
+    FilterKey(txtResidualValue(), keyAscii, 0, MoneyValue(StdText(txtLeaseValue().Text())), true);
+}
+void frmLeaseDetails::txtResidualValue_LostFocus() {
+    MoneyBoxLostFocus(txtResidualValue());
+}
+
+void frmLeaseDetails::txtInterestRate_Change() {
+    CalculateInstalment();
+}
+void frmLeaseDetails::txtInterestRate_Click() {
+    HideGridBank();
+}
+void frmLeaseDetails::txtInterestRate_GotFocus() {
+    FocusColourIn(txtInterestRate());
+}
+void frmLeaseDetails::txtInterestRate_KeyPress(int& keyAscii) {
+    FilterKey(txtInterestRate(), keyAscii, 1, 99.9999, true);
+}
+void frmLeaseDetails::txtInterestRate_LostFocus() {
+    FocusColourOut(txtInterestRate());
+}
+
+}  // namespace vantrelisk::lease

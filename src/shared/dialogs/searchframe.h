@@ -1,0 +1,44 @@
+#pragma once
+
+#include "shared/forms/controls.h"
+#include "shared/forms/form.h"
+
+namespace vantrelisk {
+
+// The search dialog's frame, common to the three programs: caption, OK and Cancel, centring on
+// load, and the focus colouring of key boxes. Each program adds its key boxes and its search.
+class SearchFrame : public Form {
+public:
+    // Where the buttons sit and how wide the client area is; OK is the default button only in
+    // the loan program.
+    struct Layout {
+        int clientWidth;
+        int buttonsLeft;
+        bool okIsDefault;
+    };
+
+    CommandButton& cmdOK() { return Touch(&cmdOK_); }
+    CommandButton& cmdCancel() { return Touch(&cmdCancel_); }
+
+    // The program's search.
+    virtual void cmdOK_Click() = 0;
+    void cmdCancel_Click() { Unload(); }
+
+protected:
+    explicit SearchFrame(const Layout& layout);
+
+    // Creates the program's labels and key boxes, which come before OK and Cancel in tab order.
+    virtual void CreateKeyControls() = 0;
+    // Gaining the focus selects the whole text and turns the box light cyan; losing it restores it.
+    static void ColourOnFocus(TextBox& box);
+
+    void CreateControls() override;
+    void Form_Load() override { Centre(); }
+
+private:
+    Layout layout_;
+    CommandButton* cmdOK_ = nullptr;
+    CommandButton* cmdCancel_ = nullptr;
+};
+
+}  // namespace vantrelisk

@@ -1,0 +1,92 @@
+#include "shared/dialogs/frmabout.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QRegularExpression>
+#include <QTest>
+
+#include "shared/forms/program.h"
+#include "support/scripteddesktop.h"
+
+namespace vantrelisk {
+namespace {
+
+class AboutBoxTest : public ::testing::Test {
+protected:
+    test::ScriptedDesktop desktop;
+    Program program{QStringLiteral("Vantrelisk Lease")};
+    frmAbout& form = Forms<frmAbout>();
+};
+
+TEST_F(AboutBoxTest, EnterAndEscapeCloseTheBox) {
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
+        SCOPED_TRACE(QTest::toString(key));
+        desktop.OnModal(QStringLiteral("frmAbout"), [&] {
+            QWidget* focused = QApplication::focusWidget();
+            EXPECT_EQ(focused, &form.cmdOK());
+            QTest::keyClick(focused ? focused : form.Window(), key);
+            EXPECT_FALSE(form.Loaded());
+        });
+        form.ShowModal();
+    }
+}
+
+struct AboutCase {
+    ProgramKind kind;
+    const char* title;
+    bool logo;
+    int titleLeft, titleTop, versionTop, disclaimerLeft, okTop;
+    int clientWidth, clientHeight;
+};
+
+TEST_F(AboutBoxTest, EachProgramHasItsTitleAndLayoutAndOnlyTheLoanBoxHasNoLogo) {
+    const AboutCase cases[] = {
+        {ProgramKind::Lease, "Vantrelisk Information Technology Lease", true, 780, 1440, 2160, 240, 5280,
+         4320, 5850},
+        {ProgramKind::TermDeposit, "Vantrelisk Information Technology Term Deposit", true, 780, 1440, 2160,
+         180, 5280, 4320, 5850},
+        {ProgramKind::Loan, "Vantrelisk Information Technology Loan", false, 960, 120, 840, 120, 3960, 4335,
+         4455},
+    };
+    for (const AboutCase& c : cases) {
+        SCOPED_TRACE(c.title);
+        form.SetProgramKind(c.kind);
+        form.Show();
+        EXPECT_EQ(form.Caption(), QStringLiteral("About"));
+        EXPECT_TRUE(form.lblTitle().Caption().startsWith(QString::fromLatin1(c.title)));
+        EXPECT_EQ(form.lblVersion().Caption(), QStringLiteral("Version 1.0"));
+        EXPECT_EQ(form.PicLogo() != nullptr, c.logo);
+        EXPECT_EQ(form.Window()->findChild<PictureBox*>(QStringLiteral("PicLogo")) != nullptr, c.logo);
+        EXPECT_EQ(form.lblTitle().Left(), c.titleLeft);
+        EXPECT_EQ(form.lblTitle().Top(), c.titleTop);
+        EXPECT_EQ(form.picIcon().Top(), c.titleTop);
+        EXPECT_EQ(form.lblVersion().Top(), c.versionTop);
+        EXPECT_EQ(form.lblDisclaimer().Left(), c.disclaimerLeft);
+        EXPECT_EQ(form.cmdOK().Top(), c.okTop);
+        EXPECT_TRUE(form.cmdOK().Default());
+        EXPECT_TRUE(form.cmdOK().Cancel());
+        EXPECT_EQ(form.ScaleWidth(), c.clientWidth);
+        EXPECT_EQ(form.ScaleHeight(), c.clientHeight);
+        EXPECT_EQ(form.Left(), (desktop.screenWidth - form.Width()) / 2);
+        form.Unload();
+    }
+}
+
+// Every web and mail address of the box lies under the reserved example domain.
+TEST_F(AboutBoxTest, AddressesUseTheReservedExampleDomain) {
+    const QRegularExpression address(QStringLiteral(R"((?:www\.|@)([A-Za-z0-9.-]+))"));
+    int found = 0;
+    for (const QString& text :
+         {form.lblTitle().Caption(), form.lblDescription().Caption(), form.lblDisclaimer().Caption()}) {
+        for (const QRegularExpressionMatch& match : address.globalMatch(text)) {
+            ++found;
+            EXPECT_TRUE(match.captured(1).endsWith(QStringLiteral(".example")))
+                << match.captured(0).toStdString();
+        }
+    }
+    EXPECT_GT(found, 0);
+}
+
+}  // namespace
+}  // namespace vantrelisk
