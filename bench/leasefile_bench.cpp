@@ -67,8 +67,12 @@ void SaveAndOpen(benchmark::State& state, bool save) {
     Desktop::Install(nullptr);
 }
 
-void BM_SaveLeaseFile(benchmark::State& state) { SaveAndOpen(state, true); }
-void BM_OpenLeaseFile(benchmark::State& state) { SaveAndOpen(state, false); }
+void BM_SaveLeaseFile(benchmark::State& state) {
+    SaveAndOpen(state, true);
+}
+void BM_OpenLeaseFile(benchmark::State& state) {
+    SaveAndOpen(state, false);
+}
 
 BENCHMARK(BM_SaveLeaseFile)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_OpenLeaseFile)->Unit(benchmark::kMillisecond)->Iterations(3);

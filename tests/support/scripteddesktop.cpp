@@ -9,7 +9,6 @@
 
 namespace vantrelisk::test {
 
-
 ScriptedDesktop::ScriptedDesktop(const QString& programTitle) {
     SetProgramTitle(programTitle);
     Printer::Current().KillDoc();
@@ -25,11 +24,15 @@ ScriptedDesktop::~ScriptedDesktop() {
     Desktop::Install(nullptr);
 }
 
-void ScriptedDesktop::AnswerBox(MsgAnswer answer) { answers_.push_back(BoxAnswer{answer}); }
+void ScriptedDesktop::AnswerBox(MsgAnswer answer) {
+    answers_.push_back(BoxAnswer{answer});
+}
 void ScriptedDesktop::AnswerFileDialog(std::optional<QString> path) {
     answers_.push_back(FileAnswer{path.value_or(QString()), !path.has_value()});
 }
-void ScriptedDesktop::AnswerPrinterDialog(bool accept) { answers_.push_back(PrinterAnswer{accept}); }
+void ScriptedDesktop::AnswerPrinterDialog(bool accept) {
+    answers_.push_back(PrinterAnswer{accept});
+}
 
 void ScriptedDesktop::OnModal(const QString& formName, std::function<void()> script) {
     scripts_[formName].push_back(std::move(script));
@@ -47,7 +50,8 @@ std::optional<T> ScriptedDesktop::Next(const QString& what) {
     return answer;
 }
 
-MsgAnswer ScriptedDesktop::ShowMessage(const QString& text, MsgIcon icon, MsgButtons buttons, const QString& title) {
+MsgAnswer ScriptedDesktop::ShowMessage(const QString& text, MsgIcon icon, MsgButtons buttons,
+                                       const QString& title) {
     boxes.push_back({text, title, icon, buttons});
     const auto answer = Next<BoxAnswer>(QStringLiteral("message box \"%1\" (%2)").arg(text, title));
     if (!answer) return buttons == MsgButtons::YesNo ? MsgAnswer::No : MsgAnswer::OK;
@@ -61,8 +65,8 @@ MsgAnswer ScriptedDesktop::ShowMessage(const QString& text, MsgIcon icon, MsgBut
 
 std::optional<QString> ScriptedDesktop::FileDialog(const FileDialogRequest& request) {
     fileDialogs.push_back(request);
-    const auto answer = Next<FileAnswer>(request.kind == FileDialogKind::Open ? QStringLiteral("open dialog")
-                                                                              : QStringLiteral("save dialog"));
+    const auto answer = Next<FileAnswer>(
+        request.kind == FileDialogKind::Open ? QStringLiteral("open dialog") : QStringLiteral("save dialog"));
     if (!answer || answer->cancel) return std::nullopt;
     QString path = answer->path;
     // As the real dialog does: the default extension goes on a name typed without one.
@@ -77,7 +81,9 @@ bool ScriptedDesktop::PrinterDialog(Orientation orientation) {
     return answer && answer->accept;
 }
 
-void ScriptedDesktop::Print(const PrintJob& job) { printed.push_back(job); }
+void ScriptedDesktop::Print(const PrintJob& job) {
+    printed.push_back(job);
+}
 
 std::vector<PrintedPage> ScriptedDesktop::Pages() const {
     std::vector<PrintedPage> pages;
@@ -85,7 +91,9 @@ std::vector<PrintedPage> ScriptedDesktop::Pages() const {
     return pages;
 }
 
-QString ScriptedDesktop::Path(const QString& name) const { return folder_.filePath(name); }
+QString ScriptedDesktop::Path(const QString& name) const {
+    return folder_.filePath(name);
+}
 
 void ScriptedDesktop::RunModal(Form& form) {
     modalForms.push_back(form.Name());

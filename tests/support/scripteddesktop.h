@@ -67,7 +67,8 @@ public:
     int ScreenHeight() override { return screenHeight; }
 
 protected:
-    MsgAnswer ShowMessage(const QString& text, MsgIcon icon, MsgButtons buttons, const QString& title) override;
+    MsgAnswer ShowMessage(const QString& text, MsgIcon icon, MsgButtons buttons,
+                          const QString& title) override;
     void ApplyMousePointer(int) override {}
     void EndProgram() override { ended = true; }
 

@@ -15,7 +15,9 @@ namespace {
 const QString kCaptionPrefix = QStringLiteral("Vantrelisk Information Technology Lease - ");
 constexpr int kLastColumn = 17;
 
-Program& program() { return Program::Current(); }
+Program& program() {
+    return Program::Current();
+}
 }  // namespace
 
 frmLease::frmLease() : Form(QStringLiteral("frmLease")) {
@@ -89,7 +91,8 @@ void frmLease::CreateToolbar() {
 void frmLease::Form_Load() {
     desktop().MsgBox(QStringLiteral("Thank you for using Vantrelisk Lease.\n\n"
                                     "Visit www.vantrelisk.example for more of our software."),
-                     MsgIcon::Information, MsgButtons::OK, QStringLiteral("Vantrelisk Information Technology Lease"));
+                     MsgIcon::Information, MsgButtons::OK,
+                     QStringLiteral("Vantrelisk Information Technology Lease"));
     program().PrintAll = False;
     program().PrintActive = False;
     program().DataChanged = False;
@@ -118,14 +121,15 @@ void frmLease::Form_Unload() {
     filePath_.clear();
     try {
         if (program().DataChanged == True &&
-            desktop().MsgBox(QStringLiteral("Save file before exiting?"), MsgIcon::Question, MsgButtons::YesNo,
-                             QStringLiteral("Save File?")) == MsgAnswer::Yes) {
+            desktop().MsgBox(QStringLiteral("Save file before exiting?"), MsgIcon::Question,
+                             MsgButtons::YesNo, QStringLiteral("Save File?")) == MsgAnswer::Yes) {
             PrepareSaveFile();
             WriteLeaseFile();
         }
     } catch (const RuntimeError& error) {
         desktop().SetMousePointer(pointers::Normal);
-        if (error.number() != errors::CancelError) ReportFileFailure(error.number(), QString::fromStdString(error.what()));
+        if (error.number() != errors::CancelError)
+            ReportFileFailure(error.number(), QString::fromStdString(error.what()));
     }
 }
 
@@ -183,7 +187,8 @@ void frmLease::ReadLeaseFile() {
         const std::string record = file.Get(grid.Row());
         for (int k = 0; k <= kLastColumn; ++k) {
             grid.SetCol(k);
-            grid.SetText(QString::fromStdString(ReadField(record, kLeaseFields[k].offset, kLeaseFields[k].length)));
+            grid.SetText(
+                QString::fromStdString(ReadField(record, kLeaseFields[k].offset, kLeaseFields[k].length)));
         }
         grid.SetRows(grid.Rows() + 1);
         grid.SetRow(grid.Row() + 1);
@@ -203,12 +208,18 @@ void frmLease::EmptyRegister() {
     }
 }
 
-void frmLease::ShowFileCaption() { SetCaption(kCaptionPrefix + DlgOpen_.FileName()); }
+void frmLease::ShowFileCaption() {
+    SetCaption(kCaptionPrefix + DlgOpen_.FileName());
+}
 
-void frmLease::ShowUntitledCaption() { SetCaption(kCaptionPrefix + QStringLiteral("Untitled")); }
+void frmLease::ShowUntitledCaption() {
+    SetCaption(kCaptionPrefix + QStringLiteral("Untitled"));
+}
 
 namespace {
-bool IsLeaseFileName(const QString& path) { return path.right(3).toLower() == QStringLiteral("lea"); }
+bool IsLeaseFileName(const QString& path) {
+    return path.right(3).toLower() == QStringLiteral("lea");
+}
 
 void NotALeaseFile() {
     desktop().MsgBox(QStringLiteral("This is not a Lease file. Select a Lease file."), MsgIcon::Question,
@@ -263,7 +274,8 @@ void frmLease::mnuFileItem_Click(int index) {
                 }
                 if (FileExists(chosen.toStdString()) &&
                     desktop().MsgBox(
-                        QStringLiteral("This Lease file already exists. Replace existing Lease by over writing it?"),
+                        QStringLiteral(
+                            "This Lease file already exists. Replace existing Lease by over writing it?"),
                         MsgIcon::Question, MsgButtons::YesNo, QStringLiteral("Modify?")) == MsgAnswer::No) {
                     break;
                 }
@@ -287,16 +299,18 @@ void frmLease::mnuFileItem_Click(int index) {
         }
     } catch (const RuntimeError& error) {
         desktop().SetMousePointer(pointers::Normal);
-        if (error.number() != errors::CancelError) ReportFileFailure(error.number(), QString::fromStdString(error.what()));
+        if (error.number() != errors::CancelError)
+            ReportFileFailure(error.number(), QString::fromStdString(error.what()));
     }
 }
 
 void frmLease::ReportFileFailure(int errorNumber, const QString& reason) {
     if (filePath_.isEmpty()) return;
-    desktop().MsgBox(QStringLiteral("The lease file could not be %1:\n%2\n\n%3 (error %4)")
-                         .arg(fileSaving_ ? QStringLiteral("saved") : QStringLiteral("opened"), filePath_, reason)
-                         .arg(errorNumber),
-                     MsgIcon::Critical);
+    desktop().MsgBox(
+        QStringLiteral("The lease file could not be %1:\n%2\n\n%3 (error %4)")
+            .arg(fileSaving_ ? QStringLiteral("saved") : QStringLiteral("opened"), filePath_, reason)
+            .arg(errorNumber),
+        MsgIcon::Critical);
     filePath_.clear();
 }
 

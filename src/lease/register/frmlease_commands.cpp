@@ -11,7 +11,9 @@
 namespace vantrelisk::lease {
 
 namespace {
-bool PointerNormal() { return desktop().MousePointer() == pointers::Normal; }
+bool PointerNormal() {
+    return desktop().MousePointer() == pointers::Normal;
+}
 }  // namespace
 
 void frmLease::CreateCommandMenus() {
@@ -93,23 +95,29 @@ void frmLease::EditLease() {
         // A start date that does not read as a date leaves the form's own (today).
         const QString start = cell(10);
         if (!start.trimmed().isEmpty()) {
-            if (const auto date = ReadShortDate(start.toStdString())) details.DTPicStartDate().SetValue(*date);
+            if (const auto date = ReadShortDate(start.toStdString()))
+                details.DTPicStartDate().SetValue(*date);
         }
         details.lblTermDate().SetCaption(cell(11));
         details.txtLeaseValue().SetText(cell(12));
         details.txtResidualValue().SetText(cell(13));
         details.txtInterestRate().SetText(cell(14));
-        if (cell(16) == QStringLiteral("Straight Line")) details.OptStraightLine().SetValue(true);
-        else details.OptReducingBalance().SetValue(true);
-        if (cell(17) == QStringLiteral("No")) details.OptNo().SetValue(true);
-        else details.OptYes().SetValue(true);
+        if (cell(16) == QStringLiteral("Straight Line"))
+            details.OptStraightLine().SetValue(true);
+        else
+            details.OptReducingBalance().SetValue(true);
+        if (cell(17) == QStringLiteral("No"))
+            details.OptNo().SetValue(true);
+        else
+            details.OptYes().SetValue(true);
     }
     Forms<frmLeaseDetails>().ShowModal();
 }
 
 void frmLease::DeleteLease() {
     if (!LeaseSelected()) {
-        desktop().MsgBox(QStringLiteral("A Lease must be selected from the grid to Delete."), MsgIcon::Information);
+        desktop().MsgBox(QStringLiteral("A Lease must be selected from the grid to Delete."),
+                         MsgIcon::Information);
         return;
     }
     if (desktop().MsgBox(QStringLiteral("Delete the existing Lease?"), MsgIcon::Question, MsgButtons::YesNo,
@@ -122,8 +130,8 @@ void frmLease::DeleteLease() {
 
 void frmLease::Amortise() {
     if (!LeaseSelected()) {
-        desktop().MsgBox(QStringLiteral("A Lease must be selected from the grid to amortise."), MsgIcon::Information,
-                         MsgButtons::OK, QStringLiteral("Amortise Lease"));
+        desktop().MsgBox(QStringLiteral("A Lease must be selected from the grid to amortise."),
+                         MsgIcon::Information, MsgButtons::OK, QStringLiteral("Amortise Lease"));
     }
 }
 
@@ -133,12 +141,23 @@ void frmLease::SearchCommand() {
 
 void frmLease::mnuGridItem_Click(int index) {
     switch (index) {
-        case 0: NewLease(); break;
-        case 1: EditLease(); break;
-        case 2: DeleteLease(); break;
-        case 3: SearchCommand(); break;
-        case 4: Amortise(); break;
-        default: break;
+        case 0:
+            NewLease();
+            break;
+        case 1:
+            EditLease();
+            break;
+        case 2:
+            DeleteLease();
+            break;
+        case 3:
+            SearchCommand();
+            break;
+        case 4:
+            Amortise();
+            break;
+        default:
+            break;
     }
 }
 
@@ -154,9 +173,13 @@ void frmLease::mnuHelpItem_Click(int) {
     about.ShowModal();
 }
 
-void frmLease::Grid_DblClick() { EditLease(); }
+void frmLease::Grid_DblClick() {
+    EditLease();
+}
 
-void frmLease::ToolbarDown(PictureBox& raised) { raised.SetVisible(false); }
+void frmLease::ToolbarDown(PictureBox& raised) {
+    raised.SetVisible(false);
+}
 
 void frmLease::ToolbarUp(PictureBox& raised, void (frmLease::*command)()) {
     raised.SetVisible(true);

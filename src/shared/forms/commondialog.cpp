@@ -4,8 +4,12 @@
 
 namespace vantrelisk {
 
-bool CommonDialog::ShowOpen() { return ShowFile(FileDialogKind::Open); }
-bool CommonDialog::ShowSave() { return ShowFile(FileDialogKind::Save); }
+bool CommonDialog::ShowOpen() {
+    return ShowFile(FileDialogKind::Open);
+}
+bool CommonDialog::ShowSave() {
+    return ShowFile(FileDialogKind::Save);
+}
 
 bool CommonDialog::ShowFile(FileDialogKind kind) {
     const std::optional<QString> chosen = desktop().FileDialog({kind, fileName_, filter_, defaultExt_});

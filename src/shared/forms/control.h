@@ -5,8 +5,12 @@
 namespace vantrelisk {
 
 inline constexpr int TwipsPerPixel = 15;
-inline constexpr int ToPixels(int twips) { return (twips + (twips >= 0 ? 7 : -7)) / TwipsPerPixel; }
-inline constexpr int ToTwips(int pixels) { return pixels * TwipsPerPixel; }
+inline constexpr int ToPixels(int twips) {
+    return (twips + (twips >= 0 ? 7 : -7)) / TwipsPerPixel;
+}
+inline constexpr int ToTwips(int pixels) {
+    return pixels * TwipsPerPixel;
+}
 
 // Position, size, visibility, enabled state and focus of a control, in twips, over a Qt widget.
 // A length in twips that reads back exactly as set while the pixel length it maps to is unchanged.

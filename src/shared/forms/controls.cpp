@@ -18,21 +18,29 @@ bool FocusMoved(const QFocusEvent* event) {
 
 int MouseButton(Qt::MouseButton button) {
     switch (button) {
-        case Qt::LeftButton: return 1;
-        case Qt::RightButton: return 2;
-        case Qt::MiddleButton: return 4;
-        default: return 0;
+        case Qt::LeftButton:
+            return 1;
+        case Qt::RightButton:
+            return 2;
+        case Qt::MiddleButton:
+            return 4;
+        default:
+            return 0;
     }
 }
 
 // The character a key press types, as KeyPress sees it; 0 when it types none.
 int KeyAscii(const QKeyEvent* event) {
     switch (event->key()) {
-        case Qt::Key_Backspace: return keys::Back;
+        case Qt::Key_Backspace:
+            return keys::Back;
         case Qt::Key_Return:
-        case Qt::Key_Enter: return keys::Return;
-        case Qt::Key_Escape: return keys::Escape;
-        default: break;
+        case Qt::Key_Enter:
+            return keys::Return;
+        case Qt::Key_Escape:
+            return keys::Escape;
+        default:
+            break;
     }
     if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return 0;
     const QString text = event->text();
@@ -66,29 +74,44 @@ QString CaptionMarkup(const QString& caption) {
     return html;
 }
 
-
 }  // namespace
 
 int KeyCode(int qtKey) {
     switch (qtKey) {
-        case Qt::Key_Backspace: return keys::Back;
-        case Qt::Key_Tab: return keys::Tab;
+        case Qt::Key_Backspace:
+            return keys::Back;
+        case Qt::Key_Tab:
+            return keys::Tab;
         case Qt::Key_Return:
-        case Qt::Key_Enter: return keys::Return;
-        case Qt::Key_Escape: return keys::Escape;
-        case Qt::Key_Space: return keys::Space;
-        case Qt::Key_PageUp: return keys::PageUp;
-        case Qt::Key_PageDown: return keys::PageDown;
-        case Qt::Key_End: return keys::End;
-        case Qt::Key_Home: return keys::Home;
-        case Qt::Key_Left: return keys::Left;
-        case Qt::Key_Up: return keys::Up;
-        case Qt::Key_Right: return keys::Right;
-        case Qt::Key_Down: return keys::Down;
-        case Qt::Key_Delete: return keys::Delete;
-        default: break;
+        case Qt::Key_Enter:
+            return keys::Return;
+        case Qt::Key_Escape:
+            return keys::Escape;
+        case Qt::Key_Space:
+            return keys::Space;
+        case Qt::Key_PageUp:
+            return keys::PageUp;
+        case Qt::Key_PageDown:
+            return keys::PageDown;
+        case Qt::Key_End:
+            return keys::End;
+        case Qt::Key_Home:
+            return keys::Home;
+        case Qt::Key_Left:
+            return keys::Left;
+        case Qt::Key_Up:
+            return keys::Up;
+        case Qt::Key_Right:
+            return keys::Right;
+        case Qt::Key_Down:
+            return keys::Down;
+        case Qt::Key_Delete:
+            return keys::Delete;
+        default:
+            break;
     }
-    if ((qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) || (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9)) return qtKey;
+    if ((qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) || (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9))
+        return qtKey;
     return 0;
 }
 
@@ -103,17 +126,25 @@ TextBox::TextBox(QWidget* parent) : Control<QLineEdit>(parent) {
     });
 }
 
-int TextBox::MaxLength() const { return maxLength() == 32767 ? 0 : maxLength(); }
-void TextBox::SetMaxLength(int length) { setMaxLength(length <= 0 ? 32767 : length); }
+int TextBox::MaxLength() const {
+    return maxLength() == 32767 ? 0 : maxLength();
+}
+void TextBox::SetMaxLength(int length) {
+    setMaxLength(length <= 0 ? 32767 : length);
+}
 
-int TextBox::SelStart() const { return hasSelectedText() ? selectionStart() : cursorPosition(); }
+int TextBox::SelStart() const {
+    return hasSelectedText() ? selectionStart() : cursorPosition();
+}
 
 void TextBox::SetSelStart(int start) {
     deselect();
     setCursorPosition(std::clamp(start, 0, static_cast<int>(text().size())));
 }
 
-int TextBox::SelLength() const { return hasSelectedText() ? selectionLength() : 0; }
+int TextBox::SelLength() const {
+    return hasSelectedText() ? selectionLength() : 0;
+}
 
 void TextBox::SetSelLength(int length) {
     const int start = SelStart();
@@ -147,7 +178,8 @@ void TextBox::keyPressEvent(QKeyEvent* event) {
         }
         if (key != ascii) {
             const QString typed(QChar(static_cast<char16_t>(key)));
-            QKeyEvent replaced(QEvent::KeyPress, key == keys::Back ? Qt::Key_Backspace : 0, Qt::NoModifier, typed);
+            QKeyEvent replaced(QEvent::KeyPress, key == keys::Back ? Qt::Key_Backspace : 0, Qt::NoModifier,
+                               typed);
             QLineEdit::keyPressEvent(&replaced);
             return;
         }
@@ -219,8 +251,9 @@ void Label::SetForeColor(std::uint32_t colour) {
 }
 
 void Label::SetAlignment(int alignment) {
-    const Qt::Alignment horizontal =
-        alignment == 1 ? Qt::AlignRight : alignment == 2 ? Qt::AlignHCenter : Qt::AlignLeft;
+    const Qt::Alignment horizontal = alignment == 1   ? Qt::AlignRight
+                                     : alignment == 2 ? Qt::AlignHCenter
+                                                      : Qt::AlignLeft;
     setAlignment(horizontal | Qt::AlignTop);
 }
 
@@ -333,7 +366,9 @@ void PictureBox::SetBackColor(std::uint32_t colour) {
     update();
 }
 
-void PictureBox::SetTabStop(bool tabStop) { setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::ClickFocus); }
+void PictureBox::SetTabStop(bool tabStop) {
+    setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::ClickFocus);
+}
 
 void PictureBox::paintEvent(QPaintEvent*) {
     QPainter painter(this);
@@ -361,8 +396,8 @@ void PictureBox::mousePressEvent(QMouseEvent* event) {
 void PictureBox::mouseReleaseEvent(QMouseEvent* event) {
     QWidget::mouseReleaseEvent(event);
     if (!Alive()) return;
-    MouseUp(MouseButton(event->button()), ShiftState(event->modifiers()), ToTwips(event->position().toPoint().x()),
-            ToTwips(event->position().toPoint().y()));
+    MouseUp(MouseButton(event->button()), ShiftState(event->modifiers()),
+            ToTwips(event->position().toPoint().x()), ToTwips(event->position().toPoint().y()));
     if (Alive() && rect().contains(event->position().toPoint())) Click();
 }
 
@@ -493,8 +528,9 @@ void Line::SetPoints(int x1, int y1, int x2, int y2) {
     y1_ = ToPixels(y1);
     x2_ = ToPixels(x2);
     y2_ = ToPixels(y2);
-    const QRect box = QRect(QPoint(std::min(x1_, x2_), std::min(y1_, y2_)), QPoint(std::max(x1_, x2_), std::max(y1_, y2_)))
-                          .adjusted(0, 0, borderWidth_, borderWidth_);
+    const QRect box =
+        QRect(QPoint(std::min(x1_, x2_), std::min(y1_, y2_)), QPoint(std::max(x1_, x2_), std::max(y1_, y2_)))
+            .adjusted(0, 0, borderWidth_, borderWidth_);
     setGeometry(box);
     update();
 }

@@ -62,8 +62,8 @@ public:
     Event<> Click;
     Event<> GotFocus;
     Event<> LostFocus;
-    Event<int&> KeyPress;       // the typed character's code; set it to 0 to drop the key
-    Event<int&, int> KeyDown;   // key code, shift state
+    Event<int&> KeyPress;      // the typed character's code; set it to 0 to drop the key
+    Event<int&, int> KeyDown;  // key code, shift state
     Event<int&, int> KeyUp;
 
 protected:
@@ -233,8 +233,8 @@ public:
     std::uint32_t BackColor() const { return backColor_; }
     void SetBackColor(std::uint32_t colour);
 
-    Event<> Change;    // typing, or the text set in code; not a pick from the list
-    Event<> Click;     // a pick from the list
+    Event<> Change;  // typing, or the text set in code; not a pick from the list
+    Event<> Click;   // a pick from the list
     Event<> GotFocus;
     Event<> LostFocus;
     Event<int&> KeyPress;

@@ -18,7 +18,9 @@ Date DatePicker::Value() const {
     return {d.year(), d.month(), d.day()};
 }
 
-void DatePicker::SetValue(const Date& value) { setDate(QDate(value.year, value.month, value.day)); }
+void DatePicker::SetValue(const Date& value) {
+    setDate(QDate(value.year, value.month, value.day));
+}
 
 void DatePicker::focusInEvent(QFocusEvent* event) {
     QDateEdit::focusInEvent(event);

@@ -13,7 +13,9 @@ Desktop& Desktop::Current() {
     return *installed;
 }
 
-void Desktop::Install(Desktop* desktop) { installed = desktop; }
+void Desktop::Install(Desktop* desktop) {
+    installed = desktop;
+}
 
 MsgAnswer Desktop::MsgBox(const QString& text, MsgIcon icon, MsgButtons buttons, const QString& title) {
     return ShowMessage(text, icon, buttons, title.isEmpty() ? programTitle_ : title);

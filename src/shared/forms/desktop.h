@@ -73,7 +73,8 @@ public:
     void End();
 
 protected:
-    virtual MsgAnswer ShowMessage(const QString& text, MsgIcon icon, MsgButtons buttons, const QString& title) = 0;
+    virtual MsgAnswer ShowMessage(const QString& text, MsgIcon icon, MsgButtons buttons,
+                                  const QString& title) = 0;
     virtual void ApplyMousePointer(int pointer) = 0;
     virtual void EndProgram() = 0;
 
@@ -83,6 +84,8 @@ private:
 };
 
 // Shorthand for Desktop::Current().
-inline Desktop& desktop() { return Desktop::Current(); }
+inline Desktop& desktop() {
+    return Desktop::Current();
+}
 
 }  // namespace vantrelisk

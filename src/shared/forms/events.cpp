@@ -33,10 +33,18 @@ void RaiseEvent(const std::function<void()>& handler) {
     }
 }
 
-bool ProgramEnding() { return ending; }
-void SetProgramEnding(bool isEnding) { ending = isEnding; }
+bool ProgramEnding() {
+    return ending;
+}
+void SetProgramEnding(bool isEnding) {
+    ending = isEnding;
+}
 
-NestedEventLoopScope::NestedEventLoopScope() : savedDepth_(depth) { depth = 0; }
-NestedEventLoopScope::~NestedEventLoopScope() { depth = savedDepth_; }
+NestedEventLoopScope::NestedEventLoopScope() : savedDepth_(depth) {
+    depth = 0;
+}
+NestedEventLoopScope::~NestedEventLoopScope() {
+    depth = savedDepth_;
+}
 
 }  // namespace vantrelisk

@@ -23,7 +23,9 @@ bool WindowDying(const QWidget* widget) {
     return window && window->property("vantreliskDying").toBool();
 }
 
-void MarkWindowDying(QWidget* window) { window->setProperty("vantreliskDying", true); }
+void MarkWindowDying(QWidget* window) {
+    window->setProperty("vantreliskDying", true);
+}
 
 class ClientArea : public QWidget {
 public:
@@ -77,7 +79,9 @@ void ClientArea::mousePressEvent(QMouseEvent* event) {
 
 Form::Form(const QString& name) : name_(name) {}
 
-Form::~Form() { delete window_; }
+Form::~Form() {
+    delete window_;
+}
 
 void Form::Load() {
     if (window_ || loading_) return;
@@ -95,8 +99,10 @@ void Form::Load() {
     layout->addWidget(client_);
     const int menuHeight = menuBar_ ? menuBar_->sizeHint().height() : 0;
     const QSize size(ToPixels(clientWidth_), ToPixels(clientHeight_) + menuHeight);
-    if (fixedBorder_) window_->setFixedSize(size);
-    else window_->resize(size);
+    if (fixedBorder_)
+        window_->setFixedSize(size);
+    else
+        window_->resize(size);
     window_->setWindowTitle(caption_);
     loading_ = false;
     Form_Load();
@@ -142,35 +148,57 @@ QMenuBar* Form::MenuBar() {
     return menuBar_;
 }
 
-QString Form::Caption() { return caption_; }
+QString Form::Caption() {
+    return caption_;
+}
 
 void Form::SetCaption(const QString& caption) {
     caption_ = caption;
     if (window_) window_->setWindowTitle(caption);
 }
 
-int Form::ChromeWidth() const { return kBorderTwips; }
-int Form::ChromeHeight() const { return kCaptionTwips; }
+int Form::ChromeWidth() const {
+    return kBorderTwips;
+}
+int Form::ChromeHeight() const {
+    return kCaptionTwips;
+}
 
-int Form::Left() { return left_.Get(Window()->x()); }
-int Form::Top() { return top_.Get(Window()->y()); }
-int Form::Width() { return width_.Get(Window()->width() + ToPixels(ChromeWidth())); }
-int Form::Height() { return height_.Get(Window()->height() + ToPixels(ChromeHeight())); }
-void Form::SetLeft(int twips) { Window()->move(left_.Set(twips), window_->y()); }
-void Form::SetTop(int twips) { Window()->move(window_->x(), top_.Set(twips)); }
+int Form::Left() {
+    return left_.Get(Window()->x());
+}
+int Form::Top() {
+    return top_.Get(Window()->y());
+}
+int Form::Width() {
+    return width_.Get(Window()->width() + ToPixels(ChromeWidth()));
+}
+int Form::Height() {
+    return height_.Get(Window()->height() + ToPixels(ChromeHeight()));
+}
+void Form::SetLeft(int twips) {
+    Window()->move(left_.Set(twips), window_->y());
+}
+void Form::SetTop(int twips) {
+    Window()->move(window_->x(), top_.Set(twips));
+}
 
 void Form::SetWidth(int twips) {
     const int pixels = width_.Set(twips) - ToPixels(ChromeWidth());
     QWidget* window = Window();
-    if (fixedBorder_) window->setFixedWidth(pixels);
-    else window->resize(pixels, window->height());
+    if (fixedBorder_)
+        window->setFixedWidth(pixels);
+    else
+        window->resize(pixels, window->height());
 }
 
 void Form::SetHeight(int twips) {
     const int pixels = height_.Set(twips) - ToPixels(ChromeHeight());
     QWidget* window = Window();
-    if (fixedBorder_) window->setFixedHeight(pixels);
-    else window->resize(window->width(), pixels);
+    if (fixedBorder_)
+        window->setFixedHeight(pixels);
+    else
+        window->resize(window->width(), pixels);
 }
 
 void Form::Centre() {
@@ -178,8 +206,12 @@ void Form::Centre() {
     SetTop((desktop().ScreenHeight() - Height()) / 2);
 }
 
-int Form::ScaleWidth() { return ToTwips(Client()->width()); }
-int Form::ScaleHeight() { return ToTwips(Client()->height()); }
+int Form::ScaleWidth() {
+    return ToTwips(Client()->width());
+}
+int Form::ScaleHeight() {
+    return ToTwips(Client()->height());
+}
 
 void Form::SetClientSize(int widthTwips, int heightTwips) {
     clientWidth_ = widthTwips;

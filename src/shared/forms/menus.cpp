@@ -13,7 +13,8 @@ void MenuArray::Create(QMenuBar* bar, const QString& caption, std::initializer_l
     items_.clear();
     int index = 0;
     for (const MenuItem& item : items) {
-        QAction* action = item.caption == QStringLiteral("-") ? menu_->addSeparator() : menu_->addAction(item.caption);
+        QAction* action =
+            item.caption == QStringLiteral("-") ? menu_->addSeparator() : menu_->addAction(item.caption);
         if (!item.shortcut.isEmpty()) {
             action->setShortcut(QKeySequence(item.shortcut));
             action->setShortcutContext(Qt::WindowShortcut);

@@ -39,14 +39,17 @@ void Printer::Print(std::initializer_list<PrintItem> items) {
     if (pageOpen_ && currentY_ + LineHeight() > ScaleHeight()) NewPage();
     QString text;
     for (const PrintItem& item : items) {
-        if (item.column > 0 && text.size() < item.column - 1) text = text.leftJustified(item.column - 1, u' ');
+        if (item.column > 0 && text.size() < item.column - 1)
+            text = text.leftJustified(item.column - 1, u' ');
         text += item.text;
     }
     Page().lines.push_back({currentY_, fontSize_, text});
     currentY_ += LineHeight();
 }
 
-void Printer::Line(int x1, int y1, int x2, int y2) { Page().rules.push_back({x1, y1, x2, y2}); }
+void Printer::Line(int x1, int y1, int x2, int y2) {
+    Page().rules.push_back({x1, y1, x2, y2});
+}
 
 void Printer::NewPage() {
     pageOpen_ = false;

@@ -6,7 +6,9 @@ namespace {
 Program* current = nullptr;
 }
 
-Program::Program(const QString& title) : title_(title), previous_(current) { current = this; }
+Program::Program(const QString& title) : title_(title), previous_(current) {
+    current = this;
+}
 
 Program::~Program() {
     // Windows close without their unload handlers, as when the program ends.

@@ -29,7 +29,8 @@ public:
     template <typename F>
     F& Instance() {
         auto found = forms_.find(std::type_index(typeid(F)));
-        if (found == forms_.end()) found = forms_.emplace(std::type_index(typeid(F)), std::make_unique<F>()).first;
+        if (found == forms_.end())
+            found = forms_.emplace(std::type_index(typeid(F)), std::make_unique<F>()).first;
         return static_cast<F&>(*found->second);
     }
 

@@ -23,16 +23,26 @@ QtDesktop::~QtDesktop() {
     if (hourglass_) QApplication::restoreOverrideCursor();
 }
 
-MsgAnswer QtDesktop::ShowMessage(const QString& text, MsgIcon icon, MsgButtons buttons, const QString& title) {
+MsgAnswer QtDesktop::ShowMessage(const QString& text, MsgIcon icon, MsgButtons buttons,
+                                 const QString& title) {
     QMessageBox box(QApplication::activeWindow());
     box.setWindowTitle(title);
     box.setText(text);
     switch (icon) {
-        case MsgIcon::Critical: box.setIcon(QMessageBox::Critical); break;
-        case MsgIcon::Question: box.setIcon(QMessageBox::Question); break;
-        case MsgIcon::Exclamation: box.setIcon(QMessageBox::Warning); break;
-        case MsgIcon::Information: box.setIcon(QMessageBox::Information); break;
-        case MsgIcon::None: break;
+        case MsgIcon::Critical:
+            box.setIcon(QMessageBox::Critical);
+            break;
+        case MsgIcon::Question:
+            box.setIcon(QMessageBox::Question);
+            break;
+        case MsgIcon::Exclamation:
+            box.setIcon(QMessageBox::Warning);
+            break;
+        case MsgIcon::Information:
+            box.setIcon(QMessageBox::Information);
+            break;
+        case MsgIcon::None:
+            break;
     }
     if (buttons == MsgButtons::YesNo) {
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
@@ -99,7 +109,8 @@ void RenderJob(const PrintJob& job, QPrinter& printer) {
         }
         painter.setPen(QPen(Qt::black, std::max(1.0, 10 * scale)));
         for (const RuledLine& rule : page.rules)
-            painter.drawLine(QPointF(rule.x1 * scale, rule.y1 * scale), QPointF(rule.x2 * scale, rule.y2 * scale));
+            painter.drawLine(QPointF(rule.x1 * scale, rule.y1 * scale),
+                             QPointF(rule.x2 * scale, rule.y2 * scale));
     }
     painter.end();
 }
@@ -123,9 +134,13 @@ void QtDesktop::Show(Form& form) {
     window->activateWindow();
 }
 
-Date QtDesktop::Today() { return SystemToday(); }
+Date QtDesktop::Today() {
+    return SystemToday();
+}
 
-QString QtDesktop::ProgramFolder() { return QCoreApplication::applicationDirPath(); }
+QString QtDesktop::ProgramFolder() {
+    return QCoreApplication::applicationDirPath();
+}
 
 int QtDesktop::ScreenWidth() {
     const QScreen* screen = QGuiApplication::primaryScreen();
@@ -141,10 +156,14 @@ void QtDesktop::ApplyMousePointer(int pointer) {
     const bool hourglass = pointer == pointers::Hourglass;
     if (hourglass == hourglass_) return;
     hourglass_ = hourglass;
-    if (hourglass) QApplication::setOverrideCursor(Qt::WaitCursor);
-    else QApplication::restoreOverrideCursor();
+    if (hourglass)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QApplication::restoreOverrideCursor();
 }
 
-void QtDesktop::EndProgram() { QCoreApplication::exit(0); }
+void QtDesktop::EndProgram() {
+    QCoreApplication::exit(0);
+}
 
 }  // namespace vantrelisk

@@ -24,7 +24,8 @@ public:
     int ScreenHeight() override;
 
 protected:
-    MsgAnswer ShowMessage(const QString& text, MsgIcon icon, MsgButtons buttons, const QString& title) override;
+    MsgAnswer ShowMessage(const QString& text, MsgIcon icon, MsgButtons buttons,
+                          const QString& title) override;
     void ApplyMousePointer(int pointer) override;
     void EndProgram() override;
 

@@ -10,11 +10,17 @@ void FocusColourIn(TextBox& box) {
     box.SetBackColor(colours::LightCyan);
 }
 
-void FocusColourOut(TextBox& box) { box.SetBackColor(colours::WindowBackground); }
+void FocusColourOut(TextBox& box) {
+    box.SetBackColor(colours::WindowBackground);
+}
 
-void FocusColourIn(ComboBox& box) { box.SetBackColor(colours::LightCyan); }
+void FocusColourIn(ComboBox& box) {
+    box.SetBackColor(colours::LightCyan);
+}
 
-void FocusColourOut(ComboBox& box) { box.SetBackColor(colours::WindowBackground); }
+void FocusColourOut(ComboBox& box) {
+    box.SetBackColor(colours::WindowBackground);
+}
 
 QString TextAfterKey(const TextBox& box, int keyAscii) {
     QString text = box.Text();

@@ -33,12 +33,24 @@ QByteArray Record(const QStringList& cells) {
 }
 
 QStringList Lease(const QString& number, const QString& item, const QString& active = QStringLiteral("Yes")) {
-    return {number,        item,          QStringLiteral("Photocopier"), QStringLiteral("B1"),
-            QStringLiteral("First Bank"), QStringLiteral("BR1"),  QStringLiteral("D1"),
-            QStringLiteral("Accounts"),   QStringLiteral("2"),    QStringLiteral("6"),
-            QStringLiteral("01/01/2008"), QStringLiteral("01/07/2010"), QStringLiteral("$10,000.00"),
-            QStringLiteral("$1,000.00"),  QStringLiteral("12"),   QStringLiteral("$371.58"),
-            QStringLiteral("Straight Line"), active};
+    return {number,
+            item,
+            QStringLiteral("Photocopier"),
+            QStringLiteral("B1"),
+            QStringLiteral("First Bank"),
+            QStringLiteral("BR1"),
+            QStringLiteral("D1"),
+            QStringLiteral("Accounts"),
+            QStringLiteral("2"),
+            QStringLiteral("6"),
+            QStringLiteral("01/01/2008"),
+            QStringLiteral("01/07/2010"),
+            QStringLiteral("$10,000.00"),
+            QStringLiteral("$1,000.00"),
+            QStringLiteral("12"),
+            QStringLiteral("$371.58"),
+            QStringLiteral("Straight Line"),
+            active};
 }
 
 class FileMenuTest : public ::testing::Test {
@@ -158,7 +170,8 @@ TEST_F(FileMenuTest, OpenReplacesTheRegisterWithTrimmedRecords) {
 
 TEST_F(FileMenuTest, OpenReadsOnlyTheWholeRecordsOfADamagedFile) {
     const QString path = desktop.Path(QStringLiteral("damaged.lea"));
-    WriteFile(path, Record(Lease(QStringLiteral("L1"), QStringLiteral("1"))) + QByteArray("L2   half a record"));
+    WriteFile(path,
+              Record(Lease(QStringLiteral("L1"), QStringLiteral("1"))) + QByteArray("L2   half a record"));
     OpenFile(path);
     EXPECT_EQ(form.Grid().Rows(), 3);
     EXPECT_EQ(form.Grid().TextMatrix(1, 0), QStringLiteral("L1"));
@@ -169,12 +182,14 @@ TEST_F(FileMenuTest, OpenTestsTheNameAndKeepsTheRegisterWhenItFails) {
     AddLease(Lease(QStringLiteral("K"), QStringLiteral("1")));
     SaveAs(saved);
     WriteFile(desktop.Path(QStringLiteral("notes.txt")), "text");
-    WriteFile(desktop.Path(QStringLiteral("UPPER.LEA")), Record(Lease(QStringLiteral("U"), QStringLiteral("1"))));
+    WriteFile(desktop.Path(QStringLiteral("UPPER.LEA")),
+              Record(Lease(QStringLiteral("U"), QStringLiteral("1"))));
 
     for (const char* rejected : {"notes.txt", "missing.lea"}) {
         OpenFile(desktop.Path(QString::fromLatin1(rejected)), {MsgAnswer::Yes});
         EXPECT_EQ(desktop.boxes.back().title, QStringLiteral("Lease File Only"));
-        EXPECT_EQ(desktop.boxes.back().text, QStringLiteral("This is not a Lease file. Select a Lease file."));
+        EXPECT_EQ(desktop.boxes.back().text,
+                  QStringLiteral("This is not a Lease file. Select a Lease file."));
         EXPECT_EQ(form.Grid().TextMatrix(1, 0), QStringLiteral("K"));
         EXPECT_EQ(Caption(), kPrefix + saved);
         EXPECT_EQ(form.DlgOpen().FileName(), saved);
@@ -239,7 +254,8 @@ TEST_F(FileMenuTest, SaveAsksForANameOnlyWhenUntitledAndAcceptsAnyExtension) {
 }
 
 TEST_F(FileMenuTest, TheFileHoldsTheEntryRowsInGridOrderAfterARemoval) {
-    for (const char* number : {"A", "B", "C"}) AddLease(Lease(QString::fromLatin1(number), QStringLiteral("1")));
+    for (const char* number : {"A", "B", "C"})
+        AddLease(Lease(QString::fromLatin1(number), QStringLiteral("1")));
     form.Grid().RemoveItem(1);
     const QString path = desktop.Path(QStringLiteral("after.lea"));
     SaveAs(path);

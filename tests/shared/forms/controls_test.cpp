@@ -1,10 +1,11 @@
+#include "shared/forms/controls.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QTest>
 
 #include "shared/forms/commondialog.h"
-#include "shared/forms/controls.h"
 #include "shared/forms/datepicker.h"
 #include "shared/forms/form.h"
 #include "shared/forms/printer.h"
@@ -50,7 +51,8 @@ protected:
         txtValue_->Move(1440, 600, 2000, 300);
         cmbMonth_ = new ComboBox(Client());
         cmbMonth_->Move(1440, 1080, 2000, 300);
-        for (const char* month : {"January", "February", "March"}) cmbMonth_->AddItem(QString::fromLatin1(month));
+        for (const char* month : {"January", "February", "March"})
+            cmbMonth_->AddItem(QString::fromLatin1(month));
         DTPicStart_ = new DatePicker(Client());
         DTPicStart_->Move(1440, 1560, 2000, 300);
         cmdOK_ = new CommandButton(Client());
@@ -101,7 +103,9 @@ protected:
         window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window));
     }
-    int Count(const QString& event) const { return static_cast<int>(std::count(form.events.begin(), form.events.end(), event)); }
+    int Count(const QString& event) const {
+        return static_cast<int>(std::count(form.events.begin(), form.events.end(), event));
+    }
 
     test::ScriptedDesktop desktop;
     frmSample form;
@@ -247,8 +251,10 @@ TEST(Printer, PagesHoldLinesAtColumnsAndNoEmptyPageAfterNewPage) {
     test::ScriptedDesktop desktop;
     Printer& printer = Printer::Current();
     printer.SetFontSize(12);
-    printer.Print({{0, QStringLiteral("Lease Term    ")}, {0, QStringLiteral("5")}, {0, QStringLiteral("  Years")}});
-    printer.Print({{1, QStringLiteral("Code")}, {10, QStringLiteral("Debit")}, {20, QStringLiteral("Credit")}});
+    printer.Print(
+        {{0, QStringLiteral("Lease Term    ")}, {0, QStringLiteral("5")}, {0, QStringLiteral("  Years")}});
+    printer.Print(
+        {{1, QStringLiteral("Code")}, {10, QStringLiteral("Debit")}, {20, QStringLiteral("Credit")}});
     printer.Line(0, 600, 1440, 600);
     printer.NewPage();
     printer.Print(QStringLiteral("second"));

@@ -227,6 +227,14 @@ TEST(Annuity, FutureValueOfSavings) {
     EXPECT_DOUBLE_EQ(AnnuityFutureValue(0, 12, -100, -1000), 2200);
 }
 
+// The worked figures of the lease instalment and the term deposit's future value.
+TEST(Annuity, WorkedFiguresAsMoneyText) {
+    EXPECT_EQ(MoneyText(AnnuityPayment(0.01, 24, -10000) + 2000 * 0.01), "$490.73");
+    EXPECT_EQ(MoneyText(AnnuityPayment(0.071275 / 12, 36, -45000) + 5000 * 0.0713 / 12), "$1,421.80");
+    EXPECT_EQ(MoneyText(AnnuityFutureValue(0.06 / 12, 12, 0, -1000)), "$1,061.68");
+    EXPECT_EQ(MoneyText(AnnuityFutureValue(0, 24, -100, -1000)), "$3,400.00");
+}
+
 TEST(Annuity, PaymentRepaysThePresentValue) {
     const double payment = AnnuityPayment(0.0075, 36, -15000);
     EXPECT_NEAR(AnnuityFutureValue(0.0075, 36, payment, -15000), 0, 1e-6);
