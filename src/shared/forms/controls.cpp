@@ -76,19 +76,26 @@ QString CaptionMarkup(const QString& caption) {
 
 }  // namespace
 
-int KeyCode(int qtKey) {
-    switch (qtKey) {
+int KeyCode(int key) {
+    switch (key) {
         case Qt::Key_Backspace:
-            return keys::Back;
+            return 8;
         case Qt::Key_Tab:
-            return keys::Tab;
+        case Qt::Key_Backtab:
+            return 9;
         case Qt::Key_Return:
         case Qt::Key_Enter:
             return keys::Return;
+        case Qt::Key_Shift:
+            return 16;
+        case Qt::Key_Control:
+            return 17;
+        case Qt::Key_Alt:
+            return 18;
         case Qt::Key_Escape:
-            return keys::Escape;
+            return 27;
         case Qt::Key_Space:
-            return keys::Space;
+            return 32;
         case Qt::Key_PageUp:
             return keys::PageUp;
         case Qt::Key_PageDown:
@@ -105,13 +112,15 @@ int KeyCode(int qtKey) {
             return keys::Right;
         case Qt::Key_Down:
             return keys::Down;
+        case Qt::Key_Insert:
+            return 45;
         case Qt::Key_Delete:
-            return keys::Delete;
+            return 46;
         default:
             break;
     }
-    if ((qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) || (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9))
-        return qtKey;
+    if ((key >= Qt::Key_0 && key <= Qt::Key_9) || (key >= Qt::Key_A && key <= Qt::Key_Z)) return key;
+    if (key >= Qt::Key_F1 && key <= Qt::Key_F12) return 112 + (key - Qt::Key_F1);
     return 0;
 }
 

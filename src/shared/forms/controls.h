@@ -36,7 +36,8 @@ inline constexpr int Down = 40;
 inline constexpr int Delete = 46;
 }  // namespace keys
 
-// The key code of a Qt key (A..Z and 0..9 as their upper-case character), 0 for keys without one.
+// The key code of a Qt key (A..Z and 0..9 as their upper-case character, F1.. from 112), 0 for keys
+// without one.
 int KeyCode(int qtKey);
 // Shift state: 1 Shift, 2 Ctrl, 4 Alt.
 int ShiftState(Qt::KeyboardModifiers modifiers);

@@ -12,6 +12,7 @@
 #include <QVarLengthArray>
 #include <algorithm>
 
+#include "shared/forms/controls.h"
 #include "shared/runtime/runtimeerror.h"
 
 namespace vantrelisk {
@@ -21,67 +22,6 @@ namespace {
 constexpr int DefaultColWidth = ToTwips(64);
 constexpr int TextPadding = 3;  // pixels between a cell's edge and its text
 
-namespace keys {
-constexpr int Enter = 13;
-constexpr int PageUp = 33;
-constexpr int PageDown = 34;
-constexpr int End = 35;
-constexpr int Home = 36;
-constexpr int Left = 37;
-constexpr int Up = 38;
-constexpr int Right = 39;
-constexpr int Down = 40;
-}  // namespace keys
-
-// Our key code for a Qt key; 0 for a key that has none.
-int KeyCode(int key) {
-    switch (key) {
-        case Qt::Key_Backspace:
-            return 8;
-        case Qt::Key_Tab:
-        case Qt::Key_Backtab:
-            return 9;
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            return keys::Enter;
-        case Qt::Key_Shift:
-            return 16;
-        case Qt::Key_Control:
-            return 17;
-        case Qt::Key_Alt:
-            return 18;
-        case Qt::Key_Escape:
-            return 27;
-        case Qt::Key_Space:
-            return 32;
-        case Qt::Key_PageUp:
-            return keys::PageUp;
-        case Qt::Key_PageDown:
-            return keys::PageDown;
-        case Qt::Key_End:
-            return keys::End;
-        case Qt::Key_Home:
-            return keys::Home;
-        case Qt::Key_Left:
-            return keys::Left;
-        case Qt::Key_Up:
-            return keys::Up;
-        case Qt::Key_Right:
-            return keys::Right;
-        case Qt::Key_Down:
-            return keys::Down;
-        case Qt::Key_Insert:
-            return 45;
-        case Qt::Key_Delete:
-            return 46;
-        default:
-            break;
-    }
-    if ((key >= Qt::Key_0 && key <= Qt::Key_9) || (key >= Qt::Key_A && key <= Qt::Key_Z)) return key;
-    if (key >= Qt::Key_F1 && key <= Qt::Key_F12) return 112 + (key - Qt::Key_F1);
-    return 0;
-}
-
 // Qt lays the scroll area out again, through a queued call, on every range change; only a change
 // between nothing to scroll and something to scroll needs that, and a row at a time it would
 // queue one call per row.
@@ -89,11 +29,6 @@ void SetMaximum(QScrollBar* bar, int maximum) {
     const bool layoutUnchanged = (bar->maximum() > 0) == (maximum > 0) && bar->value() <= maximum;
     const QSignalBlocker blocker(layoutUnchanged ? bar : nullptr);
     bar->setRange(0, maximum);
-}
-
-int ShiftState(Qt::KeyboardModifiers modifiers) {
-    return (modifiers & Qt::ShiftModifier ? 1 : 0) | (modifiers & Qt::ControlModifier ? 2 : 0) |
-           (modifiers & Qt::AltModifier ? 4 : 0);
 }
 
 }  // namespace
