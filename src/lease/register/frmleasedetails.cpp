@@ -1,8 +1,5 @@
 #include "lease/register/frmleasedetails.h"
 
-#include <QEvent>
-#include <QKeyEvent>
-
 #include "lease/register/frmlease.h"
 #include "lease/register/instalment.h"
 #include "shared/forms/desktop.h"
@@ -40,31 +37,6 @@ std::string StdText(const QString& text) {
 }
 QString QText(const std::string& text) {
     return QString::fromStdString(text);
-}
-
-// A control character typed with Ctrl (Ctrl+C, Ctrl+V, ...) reaches a filtered box as a key that
-// its filter drops; the text box would otherwise act on it (copy, paste) without asking KeyPress.
-class ControlCharacterFilter : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride)
-            return QObject::eventFilter(watched, event);
-        const auto* key = static_cast<QKeyEvent*>(event);
-        const bool control =
-            (key->modifiers() & Qt::ControlModifier) && !(key->modifiers() & Qt::AltModifier);
-        if (!control || key->key() < Qt::Key_A || key->key() > Qt::Key_Z)
-            return QObject::eventFilter(watched, event);
-        // Accepting the override keeps shortcuts away, so that the press arrives here and is dropped.
-        event->accept();
-        return true;
-    }
-};
-
-void DropControlCharacters(TextBox& box) {
-    box.installEventFilter(new ControlCharacterFilter(&box));
 }
 
 }  // namespace
@@ -105,6 +77,7 @@ Label* frmLeaseDetails::NewDisplayLabel(int left, int top, int width) {
     label->Move(left, top, width, kLineHeight);
     label->SetBorderStyle(1);
     label->SetBackColor(colours::WindowBackground);
+    label->SetUseMnemonic(false);
     return label;
 }
 
@@ -278,9 +251,6 @@ void frmLeaseDetails::WireEntryEvents() {
     txtInterestRate_->GotFocus = [this] { txtInterestRate_GotFocus(); };
     txtInterestRate_->KeyPress = [this](int& keyAscii) { txtInterestRate_KeyPress(keyAscii); };
     txtInterestRate_->LostFocus = [this] { txtInterestRate_LostFocus(); };
-
-    for (TextBox* box : {txtTermYears_, txtTermMonths_, txtLeaseValue_, txtResidualValue_, txtInterestRate_})
-        DropControlCharacters(*box);
 }
 
 // Loads with today's date as the start date, centred, the pickers filled from the table files.

@@ -1,7 +1,7 @@
 // The entry form's bank and department pickers: display labels that show the choice, a picture
 // button with a down arrow, and a hidden grid of the active table entries that drops down.
 #include "lease/register/frmleasedetails.h"
-#include "lease/register/tablefiles.h"
+#include "lease/tables/tablefiles.h"
 #include "shared/forms/desktop.h"
 
 namespace vantrelisk::lease {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QFocusEvent>
 #include <QWidget>
+#include <utility>
 
 namespace vantrelisk {
 
@@ -24,6 +26,24 @@ public:
 
 private:
     int twips_ = -1;
+};
+
+// Tells which focus events are moves of the focus between controls: the first focus a control
+// takes (also when its window is first activated) and its leaving for another control, but not its
+// window losing and regaining activation or a menu opening.
+class FocusTracker {
+public:
+    bool In() { return !std::exchange(focused_, true); }
+    bool Out(const QFocusEvent* event) {
+        if (!focused_ || event->reason() == Qt::ActiveWindowFocusReason ||
+            event->reason() == Qt::PopupFocusReason)
+            return false;
+        focused_ = false;
+        return true;
+    }
+
+private:
+    bool focused_ = false;
 };
 
 // True once the control's window is being unloaded: it raises no more events.

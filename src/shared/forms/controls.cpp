@@ -11,11 +11,6 @@ namespace vantrelisk {
 
 namespace {
 
-// Window deactivation and menus opening do not move the focus as far as the forms are concerned.
-bool FocusMoved(const QFocusEvent* event) {
-    return event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason;
-}
-
 int MouseButton(Qt::MouseButton button) {
     switch (button) {
         case Qt::LeftButton:
@@ -42,7 +37,10 @@ int KeyAscii(const QKeyEvent* event) {
         default:
             break;
     }
-    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return 0;
+    if (event->modifiers() & Qt::AltModifier) return 0;
+    // Ctrl with a letter types a control character (Ctrl+C is 3, Ctrl+V is 22).
+    if (event->modifiers() & Qt::ControlModifier)
+        return event->key() >= Qt::Key_A && event->key() <= Qt::Key_Z ? event->key() - Qt::Key_A + 1 : 0;
     const QString text = event->text();
     if (text.size() != 1 || !text[0].isPrint()) return 0;
     return text[0].unicode();
@@ -204,12 +202,12 @@ void TextBox::keyReleaseEvent(QKeyEvent* event) {
 
 void TextBox::focusInEvent(QFocusEvent* event) {
     QLineEdit::focusInEvent(event);
-    if (FocusMoved(event) && Alive()) GotFocus();
+    if (focus_.In() && Alive()) GotFocus();
 }
 
 void TextBox::focusOutEvent(QFocusEvent* event) {
     QLineEdit::focusOutEvent(event);
-    if (FocusMoved(event) && Alive()) LostFocus();
+    if (focus_.Out(event) && Alive()) LostFocus();
 }
 
 void TextBox::mouseReleaseEvent(QMouseEvent* event) {
@@ -226,18 +224,27 @@ Label::Label(QWidget* parent) : Control<QLabel>(parent) {
 void Label::SetCaption(const QString& caption) {
     if (caption == caption_) return;
     caption_ = caption;
+    ShowCaption();
+    if (Alive()) Change();
+}
+
+void Label::SetUseMnemonic(bool useMnemonic) {
+    useMnemonic_ = useMnemonic;
+    ShowCaption();
+}
+
+void Label::ShowCaption() {
     if (shortcutId_) releaseShortcut(shortcutId_);
     shortcutId_ = 0;
-    if (caption.contains(u'&')) {
+    if (useMnemonic_ && caption_.contains(u'&')) {
         setTextFormat(Qt::RichText);
-        setText(CaptionMarkup(caption));
-        const QKeySequence mnemonic = QKeySequence::mnemonic(caption);
+        setText(CaptionMarkup(caption_));
+        const QKeySequence mnemonic = QKeySequence::mnemonic(caption_);
         if (!mnemonic.isEmpty()) shortcutId_ = grabShortcut(mnemonic);
     } else {
         setTextFormat(Qt::PlainText);
-        setText(caption);
+        setText(caption_);
     }
-    if (Alive()) Change();
 }
 
 void Label::SetBorderStyle(int style) {
@@ -311,12 +318,12 @@ void CommandButton::SetDefault(bool isDefault) {
 
 void CommandButton::focusInEvent(QFocusEvent* event) {
     QPushButton::focusInEvent(event);
-    if (FocusMoved(event) && Alive()) GotFocus();
+    if (focus_.In() && Alive()) GotFocus();
 }
 
 void CommandButton::focusOutEvent(QFocusEvent* event) {
     QPushButton::focusOutEvent(event);
-    if (FocusMoved(event) && Alive()) LostFocus();
+    if (focus_.Out(event) && Alive()) LostFocus();
 }
 
 OptionButton::OptionButton(QWidget* parent) : Control<QRadioButton>(parent) {
@@ -327,12 +334,12 @@ OptionButton::OptionButton(QWidget* parent) : Control<QRadioButton>(parent) {
 
 void OptionButton::focusInEvent(QFocusEvent* event) {
     QRadioButton::focusInEvent(event);
-    if (FocusMoved(event) && Alive()) GotFocus();
+    if (focus_.In() && Alive()) GotFocus();
 }
 
 void OptionButton::focusOutEvent(QFocusEvent* event) {
     QRadioButton::focusOutEvent(event);
-    if (FocusMoved(event) && Alive()) LostFocus();
+    if (focus_.Out(event) && Alive()) LostFocus();
 }
 
 CheckBox::CheckBox(QWidget* parent) : Control<QCheckBox>(parent) {
@@ -418,13 +425,13 @@ void PictureBox::mouseDoubleClickEvent(QMouseEvent* event) {
 void PictureBox::focusInEvent(QFocusEvent* event) {
     QWidget::focusInEvent(event);
     update();
-    if (FocusMoved(event) && Alive()) GotFocus();
+    if (focus_.In() && Alive()) GotFocus();
 }
 
 void PictureBox::focusOutEvent(QFocusEvent* event) {
     QWidget::focusOutEvent(event);
     update();
-    if (FocusMoved(event) && Alive()) LostFocus();
+    if (focus_.Out(event) && Alive()) LostFocus();
 }
 
 void PictureBox::keyPressEvent(QKeyEvent* event) {
@@ -519,12 +526,12 @@ bool ComboBox::eventFilter(QObject* watched, QEvent* event) {
 
 void ComboBox::focusInEvent(QFocusEvent* event) {
     QComboBox::focusInEvent(event);
-    if (FocusMoved(event) && Alive()) GotFocus();
+    if (focus_.In() && Alive()) GotFocus();
 }
 
 void ComboBox::focusOutEvent(QFocusEvent* event) {
     QComboBox::focusOutEvent(event);
-    if (FocusMoved(event) && Alive()) LostFocus();
+    if (focus_.Out(event) && Alive()) LostFocus();
 }
 
 Line::Line(QWidget* parent) : Control<QWidget>(parent) {

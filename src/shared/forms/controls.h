@@ -76,6 +76,7 @@ protected:
 
 private:
     std::uint32_t backColor_ = colours::WindowBackground;
+    FocusTracker focus_;
 };
 
 class Label : public Control<QLabel> {
@@ -83,8 +84,10 @@ public:
     explicit Label(QWidget* parent = nullptr);
 
     QString Caption() const { return caption_; }
-    // Raises Change only when the caption really changes. "&" marks the access key.
+    // Raises Change only when the caption really changes. "&" marks the access key unless the
+    // label shows data (SetUseMnemonic(false)), where "&" is shown as it is.
     void SetCaption(const QString& caption);
+    void SetUseMnemonic(bool useMnemonic);
     // 0 none, 1 fixed single.
     void SetBorderStyle(int style);
     std::uint32_t BackColor() const { return backColor_; }
@@ -105,7 +108,10 @@ protected:
 private:
     void FocusNextInTabOrder();
 
+    void ShowCaption();
+
     QString caption_;
+    bool useMnemonic_ = true;
     int shortcutId_ = 0;
     std::uint32_t backColor_ = colours::ButtonFace;
 };
@@ -137,6 +143,7 @@ protected:
 private:
     bool default_ = false;
     bool cancel_ = false;
+    FocusTracker focus_;
 };
 
 // Option buttons with one parent form a group: selecting one clears the others.
@@ -157,6 +164,9 @@ public:
 protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    FocusTracker focus_;
 };
 
 class CheckBox : public Control<QCheckBox> {
@@ -199,7 +209,7 @@ public:
     Event<int, int, int, int> MouseUp;
     Event<> GotFocus;
     Event<> LostFocus;
-    Event<int&, int> KeyDown;
+    Event<int&, int> KeyDown;  // setting the code to 0 consumes the key (Enter then presses no button)
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -214,6 +224,7 @@ private:
     QPixmap picture_;
     int borderStyle_ = 0;
     std::uint32_t backColor_ = colours::ButtonFace;
+    FocusTracker focus_;
 };
 
 // A combo box with an editable text (or, with SetEditable(false), a drop-down list).
@@ -250,6 +261,7 @@ private:
 
     QString lastText_;
     std::uint32_t backColor_ = colours::WindowBackground;
+    FocusTracker focus_;
 };
 
 // A straight line between two points given in twips of its container.

@@ -24,14 +24,12 @@ void DatePicker::SetValue(const Date& value) {
 
 void DatePicker::focusInEvent(QFocusEvent* event) {
     QDateEdit::focusInEvent(event);
-    if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason && Alive())
-        GotFocus();
+    if (focus_.In() && Alive()) GotFocus();
 }
 
 void DatePicker::focusOutEvent(QFocusEvent* event) {
     QDateEdit::focusOutEvent(event);
-    if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason && Alive())
-        LostFocus();
+    if (focus_.Out(event) && Alive()) LostFocus();
 }
 
 }  // namespace vantrelisk

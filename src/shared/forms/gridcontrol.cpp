@@ -474,20 +474,13 @@ void GridControl::keyPressEvent(QKeyEvent* event) {
 void GridControl::focusInEvent(QFocusEvent* event) {
     QAbstractScrollArea::focusInEvent(event);
     UpdateCell(row_, col_);
-    if (focusReported_) return;
-    focusReported_ = true;
-    GotFocus();
+    if (focus_.In() && Alive()) GotFocus();
 }
 
 void GridControl::focusOutEvent(QFocusEvent* event) {
     QAbstractScrollArea::focusOutEvent(event);
     UpdateCell(row_, col_);
-    if (!focusReported_ || event->reason() == Qt::ActiveWindowFocusReason ||
-        event->reason() == Qt::PopupFocusReason) {
-        return;
-    }
-    focusReported_ = false;
-    LostFocus();
+    if (focus_.Out(event) && Alive()) LostFocus();
 }
 
 void GridControl::resizeEvent(QResizeEvent* event) {

@@ -80,7 +80,7 @@ private:
     int rowHeight_ = 0;  // pixels
     Qt::MouseButton pressedButton_ = Qt::NoButton;
     // GotFocus/LostFocus follow the focus within the window, not the window's activation.
-    bool focusReported_ = false;
+    FocusTracker focus_;
 
     void changeEvent(QEvent* event) override;
 

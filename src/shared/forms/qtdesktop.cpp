@@ -14,6 +14,7 @@
 #include "shared/forms/events.h"
 #include "shared/forms/form.h"
 #include "shared/forms/printer.h"
+#include "shared/runtime/runtimeerror.h"
 
 namespace vantrelisk {
 
@@ -94,7 +95,8 @@ void RenderJob(const PrintJob& job, QPrinter& printer) {
     printer.setPageSize(QPageSize(QPageSize::A4));
     printer.setPageMargins(QMarginsF(0.5, 0.5, 0.5, 0.5), QPageLayout::Inch);
     QPainter painter;
-    if (!painter.begin(&printer)) return;
+    // A printer that cannot start the document (a PDF file that cannot be written) is a device error.
+    if (!painter.begin(&printer)) throw RuntimeError(errors::DeviceIoError);
     const double scale = printer.resolution() / 1440.0;
     bool first = true;
     for (const PrintedPage& page : job.pages) {

@@ -34,7 +34,8 @@ private:
     bool hourglass_ = false;
 };
 
-// Renders a print job's pages on a paint device (a printer or a PDF writer).
+// Renders a print job's pages on a printer (or its PDF file); one that cannot start the document
+// raises RuntimeError DeviceIoError.
 void RenderJob(const PrintJob& job, QPrinter& printer);
 
 }  // namespace vantrelisk

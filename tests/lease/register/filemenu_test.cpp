@@ -6,6 +6,7 @@
 
 #include "lease/register/frmlease.h"
 #include "lease/register/leaseprogram.h"
+#include "register/leaserows.h"
 #include "support/scripteddesktop.h"
 
 namespace vantrelisk::lease {
@@ -33,24 +34,7 @@ QByteArray Record(const QStringList& cells) {
 }
 
 QStringList Lease(const QString& number, const QString& item, const QString& active = QStringLiteral("Yes")) {
-    return {number,
-            item,
-            QStringLiteral("Photocopier"),
-            QStringLiteral("B1"),
-            QStringLiteral("First Bank"),
-            QStringLiteral("BR1"),
-            QStringLiteral("D1"),
-            QStringLiteral("Accounts"),
-            QStringLiteral("2"),
-            QStringLiteral("6"),
-            QStringLiteral("01/01/2008"),
-            QStringLiteral("01/07/2010"),
-            QStringLiteral("$10,000.00"),
-            QStringLiteral("$1,000.00"),
-            QStringLiteral("12"),
-            QStringLiteral("$371.58"),
-            QStringLiteral("Straight Line"),
-            active};
+    return test::SampleLease(number, item, active);
 }
 
 class FileMenuTest : public ::testing::Test {
@@ -62,18 +46,11 @@ protected:
 
     // Adds a lease as the entry form does: into the trailing blank row, then a new blank row.
     void AddLease(const QStringList& cells) {
-        GridControl& grid = form.Grid();
-        const int row = grid.Rows() - 1;
-        grid.SetRows(grid.Rows() + 1);
-        for (int k = 0; k < 18; ++k) grid.SetTextMatrix(row, k, cells.value(k));
+        test::AppendLease(form.Grid(), cells);
         program.DataChanged = True;
     }
 
-    QStringList RowCells(int row) {
-        QStringList cells;
-        for (int k = 0; k < 18; ++k) cells << form.Grid().TextMatrix(row, k);
-        return cells;
-    }
+    QStringList RowCells(int row) { return test::RowCells(form.Grid(), row); }
 
     // The dialog answered with the path, then any boxes that follow it answered in turn.
     void SaveAs(const QString& path, std::initializer_list<MsgAnswer> then = {}) {

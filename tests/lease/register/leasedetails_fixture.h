@@ -7,6 +7,7 @@
 #include "lease/register/frmlease.h"
 #include "lease/register/frmleasedetails.h"
 #include "lease/register/leaseprogram.h"
+#include "register/leaserows.h"
 #include "support/scripteddesktop.h"
 
 namespace vantrelisk::lease::test {
@@ -56,11 +57,7 @@ protected:
         f.txtInterestRate().SetText(QStringLiteral("12"));
     }
 
-    QStringList RegisterRow(int row) {
-        QStringList cells;
-        for (int k = 0; k < 18; ++k) cells << Register().TextMatrix(row, k);
-        return cells;
-    }
+    QStringList RegisterRow(int row) { return vantrelisk::test::RowCells(Register(), row); }
 
     // A lease already in the register, in the trailing blank row as Add puts it.
     void AddToRegister(const QString& number, const QString& item, const QString& leasedItem) {

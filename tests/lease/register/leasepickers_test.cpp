@@ -5,7 +5,7 @@
 #include <QTest>
 
 #include "lease/register/leasedetails_fixture.h"
-#include "lease/register/tablefiles.h"
+#include "lease/tables/tablefiles.h"
 
 namespace vantrelisk::lease {
 namespace {

@@ -5,6 +5,7 @@
 
 #include "lease/register/frmlease.h"
 #include "lease/register/leaseprogram.h"
+#include "register/leaserows.h"
 #include "shared/dialogs/frmprint.h"
 #include "support/scripteddesktop.h"
 
@@ -13,25 +14,15 @@ namespace {
 
 constexpr int kPrintItem = 6;
 
+// A lease of 5 years at 7.5 %.
 QStringList PrintedLease(const QString& number, const QString& active) {
-    return {number,
-            QStringLiteral("1"),
-            QStringLiteral("Photocopier"),
-            QStringLiteral("B1"),
-            QStringLiteral("First Bank"),
-            QStringLiteral("BR1"),
-            QStringLiteral("D1"),
-            QStringLiteral("Accounts"),
-            QStringLiteral("5"),
-            QStringLiteral("0"),
-            QStringLiteral("01/01/2008"),
-            QStringLiteral("01/01/2013"),
-            QStringLiteral("$10,000.00"),
-            QStringLiteral("$1,000.00"),
-            QStringLiteral("7.5"),
-            QStringLiteral("$189.12"),
-            QStringLiteral("Straight Line"),
-            active};
+    QStringList lease = test::SampleLease(number, QStringLiteral("1"), active);
+    lease[8] = QStringLiteral("5");
+    lease[9] = QStringLiteral("0");
+    lease[11] = QStringLiteral("01/01/2013");
+    lease[14] = QStringLiteral("7.5");
+    lease[15] = QStringLiteral("$189.12");
+    return lease;
 }
 
 // The lease numbers of the blocks on a page, top to bottom.
@@ -50,13 +41,7 @@ protected:
         form.Show();
     }
 
-    // The register holds these leases and its trailing blank row.
-    void SetLeases(const std::vector<QStringList>& leases) {
-        GridControl& grid = form.Grid();
-        grid.SetRows(static_cast<int>(leases.size()) + 2);
-        for (int row = 1; row <= static_cast<int>(leases.size()); ++row)
-            for (int k = 0; k < 18; ++k) grid.SetTextMatrix(row, k, leases[row - 1].value(k));
-    }
+    void SetLeases(const std::vector<QStringList>& leases) { test::SetLeases(form.Grid(), leases); }
 
     void SelectCell(int row, int col) {
         form.Grid().SetRow(row);

@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
+#include <QDir>
 #include <QTest>
 
 #include "shared/forms/commondialog.h"
 #include "shared/forms/datepicker.h"
 #include "shared/forms/form.h"
 #include "shared/forms/printer.h"
+#include "shared/forms/qtdesktop.h"
 #include "shared/forms/textboxes.h"
 #include "shared/runtime/runtimeerror.h"
 #include "support/scripteddesktop.h"
@@ -173,6 +176,35 @@ TEST_F(ControlsTest, KeyPressDropsAKeyAndSeesTheSelectionReplaced) {
     EXPECT_EQ(box.Text(), QStringLiteral("1"));
 }
 
+TEST_F(ControlsTest, CtrlLettersReachKeyPressAsControlCharacters) {
+    ShowActive();
+    QApplication::clipboard()->setText(QStringLiteral("7"));
+    TextBox& box = form.txtValue();
+    box.SetFocus();
+    QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);  // 22: dropped by the digit filter
+    EXPECT_EQ(box.Text(), QString());
+    form.txtName().SetFocus();
+    QTest::keyClick(&form.txtName(), Qt::Key_V, Qt::ControlModifier);  // no filter: pasted
+    EXPECT_EQ(form.txtName().Text(), QStringLiteral("7"));
+}
+
+TEST_F(ControlsTest, TheFirstControlGetsTheFocusEventsWhenTheWindowFirstShows) {
+    ShowActive();
+    ASSERT_TRUE(form.txtName().hasFocus());
+    EXPECT_EQ(Count(QStringLiteral("txtName_GotFocus")), 1);
+    EXPECT_EQ(form.txtName().BackColor(), colours::LightCyan);
+
+    // Another window taking and giving back the activation is no move of the focus.
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    form.Window()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.Window()));
+    EXPECT_EQ(Count(QStringLiteral("txtName_GotFocus")), 1);
+    EXPECT_EQ(Count(QStringLiteral("txtName_LostFocus")), 0);
+}
+
 TEST_F(ControlsTest, MaxLengthLimitsTyping) {
     ShowActive();
     form.txtName().SetFocus();
@@ -214,6 +246,13 @@ TEST_F(ControlsTest, DatePickerRaisesChangeOnlyForAnotherDateAndKeepsItsRange) {
     EXPECT_EQ(form.DTPicStart().Value(), (Date{1601, 1, 1}));
 }
 
+TEST_F(ControlsTest, TabLeavesTheDatePicker) {
+    ShowActive();
+    form.DTPicStart().SetFocus();
+    QTest::keyClick(&form.DTPicStart(), Qt::Key_Tab);
+    EXPECT_TRUE(form.cmdOK().hasFocus());
+}
+
 TEST_F(ControlsTest, GeometryReadsBackInTwipsAndCentres) {
     form.txtName().SetWidth(9200);
     EXPECT_EQ(form.txtName().Width(), 9200);
@@ -223,6 +262,15 @@ TEST_F(ControlsTest, GeometryReadsBackInTwipsAndCentres) {
     form.Centre();
     EXPECT_EQ(form.Left(), (15360 - 10000) / 2);
     EXPECT_EQ(form.Top(), (11520 - 7000) / 2);
+}
+
+TEST_F(ControlsTest, ADataLabelShowsItsAmpersand) {
+    Label label(form.Client());
+    label.SetCaption(QStringLiteral("AT&T Finance"));
+    EXPECT_EQ(label.textFormat(), Qt::RichText);  // a caption: "&T" is the access key
+    label.SetUseMnemonic(false);
+    EXPECT_EQ(label.text(), QStringLiteral("AT&T Finance"));
+    EXPECT_EQ(label.Caption(), QStringLiteral("AT&T Finance"));
 }
 
 TEST(CommonDialog, CancelRaises32755OrReturnsFalse) {
@@ -272,6 +320,20 @@ TEST(Printer, PagesHoldLinesAtColumnsAndNoEmptyPageAfterNewPage) {
 
     printer.EndDoc();  // nothing printed: no job
     EXPECT_EQ(desktop.printed.size(), 1u);
+}
+
+TEST(Printer, AJobThatCannotStartIsADeviceError) {
+    PrintJob job;
+    job.pages.emplace_back();
+    QPrinter printer;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QDir::tempPath() + QStringLiteral("/no-such-folder-for-vantrelisk/page.pdf"));
+    try {
+        RenderJob(job, printer);
+        ADD_FAILURE() << "no error raised";
+    } catch (const RuntimeError& error) {
+        EXPECT_EQ(error.number(), errors::DeviceIoError);
+    }
 }
 
 TEST(Printer, ALineBeyondThePageStartsANewOne) {

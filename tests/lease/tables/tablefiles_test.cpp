@@ -1,4 +1,4 @@
-#include "lease/register/tablefiles.h"
+#include "lease/tables/tablefiles.h"
 
 #include <gtest/gtest.h>
 
