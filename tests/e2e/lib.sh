@@ -72,3 +72,27 @@ type_path() {
 }
 
 screenshot() { import -window "${2:-root}" "$1"; }
+
+# Fixed-width text fields for record files: pad_field TEXT WIDTH.
+pad_field() { printf "%-${2}.${2}s" "$1"; }
+
+# Starts a copy of the program from its own folder (its reference tables live beside it).
+start_program_copy() {
+    E2E_PROGRAM_DIR="$E2E_DIR/program"
+    mkdir -p "$E2E_PROGRAM_DIR"
+    cp "$1" "$E2E_PROGRAM_DIR/"
+    "$E2E_PROGRAM_DIR/$(basename "$1")" > "$E2E_DIR/app.log" 2>&1 &
+    E2E_APP=$!
+}
+
+# add_months YYYY-MM-DD N: the same day N months on, clamped to the end of a shorter month; prints dd/MM/yyyy.
+add_months() {
+    local year month day total last
+    IFS=- read -r year month day <<< "$1"
+    total=$((10#$year * 12 + 10#$month - 1 + $2))
+    year=$((total / 12))
+    month=$((total % 12 + 1))
+    last=$(date -d "$(printf '%04d-%02d-01' "$year" "$month") +1 month -1 day" +%d)
+    [ $((10#$day)) -gt $((10#$last)) ] && day=$last
+    printf '%02d/%02d/%04d' $((10#$day)) "$month" "$year"
+}

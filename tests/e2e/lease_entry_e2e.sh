@@ -1,0 +1,67 @@
+#!/usr/bin/env bash
+# A lease typed in as a person would: bank and department picked from their lists, Add, File Save.
+source "$(dirname "$0")/lib.sh"
+program=$1
+E2E_SHOTS=${2:-}
+e2e_start_display
+work="$E2E_DIR/work"
+mkdir -p "$work" "$E2E_DIR/program"
+{
+    pad_field "ANZ" 6; pad_field "ANZ Bank" 30; pad_field "Yes" 3; printf '\r'
+    pad_field "OLD" 6; pad_field "Closed Bank" 30; pad_field "No" 3; printf '\r'
+    pad_field "" 39; printf '\r'
+} > "$E2E_DIR/program/Bank.cod"
+{
+    pad_field "SYD" 6; pad_field "IT" 6; pad_field "Information Technology" 30; pad_field "GL1" 6; pad_field "Yes" 3; printf '\r'
+    pad_field "" 51; printf '\r'
+} > "$E2E_DIR/program/Departme.cod"
+
+start_program_copy "$program"
+focus "$(wait_window '^Vantrelisk Information Technology Lease$')"
+xdotool key Return
+main=$(wait_window ' - Untitled$')
+focus "$main"
+xdotool key ctrl+n
+details=$(wait_window '^Lease$')
+focus "$details"
+
+xdotool type --delay 5 "L100"
+xdotool key Tab
+xdotool type "1"
+xdotool key Tab
+xdotool type --delay 5 "Forklift"
+xdotool key alt+b Down space          # the bank list: first active bank
+xdotool key alt+d Down space          # the department list: first active department
+xdotool type "2"
+xdotool key Tab
+xdotool type "6"
+xdotool key Tab Tab
+xdotool type --delay 5 "12000"
+xdotool key Tab Tab
+xdotool type --delay 5 "2000"
+xdotool key Tab Tab
+xdotool type --delay 5 "12"
+[ -n "$E2E_SHOTS" ] && screenshot "$E2E_SHOTS/lease-entry.png" "$details"
+xdotool key Return                     # Add, the default button
+wait_no_window '^Lease$'
+
+focus "$main"
+xdotool key ctrl+s
+dialog=$(wait_window '^Save As$')
+focus "$dialog"
+type_path "$work/one.lea"
+wait_window "^Vantrelisk Information Technology Lease - $work/one.lea\$" > /dev/null
+wait_for "the saved file" test -s "$work/one.lea"
+
+today=$(date +%d/%m/%Y)
+term=$(add_months "$(date +%Y-%m-%d)" 30)
+expected=$(pad_field "L100" 15; pad_field "1" 6; pad_field "Forklift" 30; pad_field "ANZ" 6; pad_field "ANZ Bank" 30
+    pad_field "SYD" 6; pad_field "IT" 6; pad_field "Information Technology" 30; pad_field "2" 2; pad_field "6" 2
+    pad_field "$today" 10; pad_field "$term" 10; pad_field '$12,000.00' 15; pad_field '$2,000.00' 15
+    pad_field "12" 7; pad_field '$407.48' 15; pad_field "Straight Line" 16; pad_field "Yes" 3; printf '\r')
+actual=$(cat "$work/one.lea")
+[ "$(stat -c %s "$work/one.lea")" -eq 225 ] || fail "the file holds $(stat -c %s "$work/one.lea") bytes"
+[ "$actual" == "$expected" ] || fail "the record differs:
+expected [$expected]
+actual   [$actual]"
+echo "lease entry end-to-end: passed"

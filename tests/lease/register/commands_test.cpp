@@ -1,0 +1,253 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QMenu>
+#include <QTest>
+
+#include "lease/register/frmlease.h"
+#include "lease/register/frmleasedetails.h"
+#include "lease/register/leaseprogram.h"
+#include "register/leaserows.h"
+#include "support/scripteddesktop.h"
+
+namespace vantrelisk::lease {
+namespace {
+
+enum LeaseItem { NewItem = 0, EditItem = 1, DeleteItem = 2, SearchItem = 3, AmortiseItem = 4 };
+
+// Members are public so that tables of cases can arrange the fixture.
+class CommandsTest : public ::testing::Test {
+public:
+    void SetUp() override {
+        desktop.AnswerBox();  // the start-up notice
+        form.Show();
+    }
+
+    void Select(int row, int col) {
+        form.Grid().SetRow(row);
+        form.Grid().SetCol(col);
+    }
+
+    const test::ShownBox& LastBox() { return desktop.boxes.back(); }
+
+    test::ScriptedDesktop desktop;
+    LeaseProgram program;
+    frmLease& form = Forms<frmLease>();
+};
+
+TEST_F(CommandsTest, DeleteAndAmortiseRefuseWithoutASelectedLease) {
+    const QString path = desktop.Path(QStringLiteral("two.lea"));
+    struct Case {
+        const char* name;
+        std::function<void(CommandsTest&)> arrange;
+    };
+    const Case cases[] = {
+        {"no lease", [](CommandsTest&) {}},
+        {"right after Open",
+         [&path](CommandsTest& t) {
+             test::SetLeases(t.form.Grid(), {test::SampleLease(QStringLiteral("A")),
+                                             test::SampleLease(QStringLiteral("B"))});
+             t.desktop.AnswerFileDialog(path);
+             t.form.mnuFileItem_Click(4);
+             t.desktop.AnswerFileDialog(path);
+             t.form.mnuFileItem_Click(1);
+         }},
+        {"an empty cell within a lease row",
+         [](CommandsTest& t) {
+             QStringList lease = test::SampleLease(QStringLiteral("A"));
+             lease[2] = QString();
+             test::SetLeases(t.form.Grid(), {lease});
+             t.Select(1, 2);
+         }},
+        {"a blank cell",
+         [](CommandsTest& t) {
+             QStringList lease = test::SampleLease(QStringLiteral("A"));
+             lease[2] = QStringLiteral("   ");
+             test::SetLeases(t.form.Grid(), {lease});
+             t.Select(1, 2);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.arrange(*this);
+        const int rows = form.Grid().Rows();
+        desktop.AnswerBox();
+        form.mnuGridItem_Click(DeleteItem);
+        EXPECT_EQ(LastBox().text, QStringLiteral("A Lease must be selected from the grid to Delete."));
+        EXPECT_EQ(LastBox().title, QStringLiteral("Vantrelisk Lease"));
+        EXPECT_EQ(LastBox().icon, MsgIcon::Information);
+        desktop.AnswerBox();
+        form.mnuGridItem_Click(AmortiseItem);
+        EXPECT_EQ(LastBox().text, QStringLiteral("A Lease must be selected from the grid to amortise."));
+        EXPECT_EQ(LastBox().title, QStringLiteral("Amortise Lease"));
+        EXPECT_EQ(form.Grid().Rows(), rows);
+    }
+}
+
+TEST_F(CommandsTest, DeleteAsksAndRemovesTheSelectedLease) {
+    test::SetLeases(form.Grid(),
+                    {test::SampleLease(QStringLiteral("A")), test::SampleLease(QStringLiteral("B")),
+                     test::SampleLease(QStringLiteral("C"))});
+    Select(1, 4);
+    desktop.AnswerBox(MsgAnswer::No);
+    form.DeleteLease();
+    EXPECT_EQ(LastBox().text, QStringLiteral("Delete the existing Lease?"));
+    EXPECT_EQ(LastBox().title, QStringLiteral("Delete"));
+    EXPECT_EQ(form.Grid().Rows(), 5);
+    EXPECT_EQ(program.DataChanged, False);
+
+    desktop.AnswerBox(MsgAnswer::Yes);
+    form.DeleteLease();
+    EXPECT_EQ(form.Grid().Rows(), 4);
+    EXPECT_EQ(form.Grid().TextMatrix(1, 0), QStringLiteral("B"));
+    EXPECT_EQ(program.DataChanged, True);
+}
+
+TEST_F(CommandsTest, EditCopiesTheRowIntoTheEntryForm) {
+    QStringList lease = test::SampleLease(QStringLiteral("R-1"), QStringLiteral("2"), QStringLiteral("yes"));
+    lease[10] = QStringLiteral("31/01/2007");
+    lease[11] = QStringLiteral("15/03/2009");  // the stored term date wins over the one computed
+    lease[16] = QStringLiteral("Reducing Balance");
+    test::SetLeases(form.Grid(), {lease});
+    Select(1, 4);
+    bool checked = false;
+    desktop.OnModal(QStringLiteral("frmLeaseDetails"), [&] {
+        frmLeaseDetails& details = Forms<frmLeaseDetails>();
+        EXPECT_EQ(details.txtLeaseNumber().Text(), QStringLiteral("R-1"));
+        EXPECT_EQ(details.txtItemNumber().Text(), QStringLiteral("2"));
+        EXPECT_EQ(details.lblBankName().Caption(), QStringLiteral("First Bank"));
+        EXPECT_EQ(details.lblDepartmentName().Caption(), QStringLiteral("Accounts"));
+        EXPECT_EQ(details.DTPicStartDate().Value(), (Date{2007, 1, 31}));
+        EXPECT_EQ(details.lblTermDate().Caption(), QStringLiteral("15/03/2009"));
+        EXPECT_EQ(details.txtLeaseValue().Text(), QStringLiteral("$10,000.00"));
+        EXPECT_FALSE(details.lblMonthlyInstalment().Caption().isEmpty());  // recomputed, not copied
+        EXPECT_TRUE(details.OptReducingBalance().Value());
+        EXPECT_TRUE(details.OptYes().Value());  // anything but "No"
+        checked = true;
+    });
+    form.mnuGridItem_Click(EditItem);
+    EXPECT_TRUE(checked);
+    EXPECT_EQ(form.Grid().Row(), 1);
+    EXPECT_EQ(form.Grid().Col(), 17);
+}
+
+TEST_F(CommandsTest, EditWithTheSameKeysOverwritesItsOwnRowAfterTheQuestion) {
+    QStringList lease = test::SampleLease(QStringLiteral("R-1"));
+    lease[17] = QStringLiteral("No");
+    test::SetLeases(form.Grid(), {test::SampleLease(QStringLiteral("Q")), lease});
+    Select(2, 3);
+    desktop.OnModal(QStringLiteral("frmLeaseDetails"), [&] {
+        frmLeaseDetails& details = Forms<frmLeaseDetails>();
+        EXPECT_TRUE(details.OptNo().Value());
+        details.txtLeaseItem().SetText(QStringLiteral("Scanner"));
+        desktop.AnswerBox(MsgAnswer::Yes);
+        QTest::mouseClick(&details.cmdAdd(), Qt::LeftButton);
+    });
+    form.EditLease();
+    EXPECT_EQ(LastBox().title, QStringLiteral("Over Write Lease?"));
+    EXPECT_EQ(form.Grid().Rows(), 4);
+    EXPECT_EQ(form.Grid().TextMatrix(2, 2), QStringLiteral("Scanner"));
+    EXPECT_EQ(form.Grid().TextMatrix(2, 17), QStringLiteral("No"));
+    EXPECT_EQ(program.DataChanged, True);
+}
+
+TEST_F(CommandsTest, EditFromTheHeaderRowOrAnUnreadableDateOpensAPlainForm) {
+    test::SetLeases(form.Grid(), {test::SampleLease(QStringLiteral("A"))});
+    Select(0, 3);
+    desktop.OnModal(QStringLiteral("frmLeaseDetails"),
+                    [] { EXPECT_EQ(Forms<frmLeaseDetails>().txtLeaseNumber().Text(), QString()); });
+    form.EditLease();
+
+    QStringList lease = test::SampleLease(QStringLiteral("B"));
+    lease[10] = QStringLiteral("2008-01-31");  // another date form: the form keeps today
+    test::SetLeases(form.Grid(), {lease});
+    Select(1, 3);
+    desktop.OnModal(QStringLiteral("frmLeaseDetails"), [&] {
+        EXPECT_EQ(Forms<frmLeaseDetails>().txtLeaseNumber().Text(), QStringLiteral("B"));
+        EXPECT_EQ(Forms<frmLeaseDetails>().DTPicStartDate().Value(), desktop.today);
+    });
+    form.EditLease();
+    EXPECT_TRUE(desktop.boxes.size() == 1u);
+}
+
+TEST_F(CommandsTest, ADoubleClickEditsTheLeaseUnderTheMouse) {
+    test::SetLeases(form.Grid(),
+                    {test::SampleLease(QStringLiteral("A")), test::SampleLease(QStringLiteral("B"))});
+    GridControl& grid = form.Grid();
+    // The second lease row, third column.
+    const int rowHeight = ToPixels(grid.RowHeight());
+    const QPoint cell(ToPixels(1600 + 1000) + 20, 2 * rowHeight + rowHeight / 2);
+    desktop.OnModal(QStringLiteral("frmLeaseDetails"),
+                    [] { EXPECT_EQ(Forms<frmLeaseDetails>().txtLeaseNumber().Text(), QStringLiteral("B")); });
+    QTest::mouseDClick(grid.viewport(), Qt::LeftButton, {}, cell);
+    EXPECT_EQ(desktop.modalForms, std::vector<QString>{QStringLiteral("frmLeaseDetails")});
+}
+
+TEST_F(CommandsTest, CommandsThatNeedTheNormalPointerDoNothingUnderTheHourglass) {
+    test::SetLeases(form.Grid(), {test::SampleLease(QStringLiteral("A"))});
+    Select(1, 4);
+    desktop.SetMousePointer(pointers::Hourglass);
+    form.mnuGridItem_Click(NewItem);
+    form.mnuGridItem_Click(SearchItem);
+    form.mnuReportItem_Click(0);
+    EXPECT_TRUE(desktop.modalForms.empty());
+    // Delete counts no lease as selected under the hourglass.
+    desktop.AnswerBox();
+    form.mnuGridItem_Click(DeleteItem);
+    EXPECT_EQ(LastBox().text, QStringLiteral("A Lease must be selected from the grid to Delete."));
+    desktop.SetMousePointer(pointers::Normal);
+}
+
+TEST_F(CommandsTest, TheReportItemsWithoutAnActionDoNothing) {
+    form.mnuReportItem_Click(1);
+    form.mnuReportItem_Click(2);
+    EXPECT_TRUE(desktop.modalForms.empty());
+    EXPECT_EQ(desktop.boxes.size(), 1u);
+}
+
+TEST_F(CommandsTest, ToolbarPicturesPressWithAnyButtonAndActOnRelease) {
+    test::SetLeases(form.Grid(),
+                    {test::SampleLease(QStringLiteral("A")), test::SampleLease(QStringLiteral("B"))});
+    Select(1, 4);
+    PictureBox& raised = form.PicDeleteUp();
+    QTest::mousePress(&raised, Qt::RightButton, {}, QPoint(10, 10));
+    EXPECT_FALSE(raised.Visible());
+    EXPECT_EQ(form.Grid().Rows(), 4);
+    desktop.AnswerBox(MsgAnswer::Yes);
+    QTest::mouseRelease(&raised, Qt::RightButton, {}, QPoint(10, 10));
+    EXPECT_TRUE(raised.Visible());
+    EXPECT_EQ(form.Grid().Rows(), 3);
+
+    desktop.OnModal(QStringLiteral("frmLeaseDetails"), [] {});
+    QTest::mousePress(&form.PicNewUp(), Qt::LeftButton, {}, QPoint(10, 10));
+    QTest::mouseRelease(&form.PicNewUp(), Qt::LeftButton, {}, QPoint(10, 10));
+    EXPECT_EQ(desktop.modalForms, std::vector<QString>{QStringLiteral("frmLeaseDetails")});
+}
+
+TEST_F(CommandsTest, MenusCarryTheirCaptionsAndShortcuts) {
+    struct Case {
+        MenuArray& menu;
+        int index;
+        const char* caption;
+        const char* shortcut;
+    };
+    const Case cases[] = {
+        {form.mnuGridItem(), 0, "&New", "Ctrl+N"},
+        {form.mnuGridItem(), 3, "&Search", "Ctrl+C"},
+        {form.mnuGridItem(), 4, "&Amortise", "Ctrl+M"},
+        {form.mnuDefaultsItem(), 1, "Ba&nk", ""},
+        {form.mnuDefaultsItem(), 4, "Chart Of Accounts", ""},
+        {form.mnuReportItem(), 2, "&Leased Item Scedule", ""},
+        {form.mnuHelpItem(), 0, "&About", ""},
+        {form.mnuFileItem(), 4, "Save &As", "Ctrl+A"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.menu.Item(c.index)->text(), QString::fromLatin1(c.caption));
+        EXPECT_EQ(c.menu.Item(c.index)->shortcut().toString(), QString::fromLatin1(c.shortcut));
+    }
+    EXPECT_EQ(form.mnuGridItem().Menu()->title(), QStringLiteral("&Lease"));
+    EXPECT_EQ(form.mnuDefaultsItem().Menu()->title(), QStringLiteral("&Tables"));
+}
+
+}  // namespace
+}  // namespace vantrelisk::lease
