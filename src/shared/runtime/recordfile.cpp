@@ -83,6 +83,8 @@ void RecordFile::Open(const std::string& path, std::size_t recordLength) {
     file_ = StreamOf(fd);
     recordLength_ = recordLength;
     eof_ = false;
+    nextPut_ = -1;
+    nextGet_ = -1;
     path_ = path;
     replacing_.clear();
 }
@@ -111,6 +113,8 @@ void RecordFile::OpenReplacing(const std::string& path, std::size_t recordLength
         }
         recordLength_ = recordLength;
         eof_ = false;
+        nextPut_ = -1;
+        nextGet_ = -1;
         path_ = temporary;
         replacing_ = path;
         return;
@@ -125,6 +129,8 @@ void RecordFile::Commit() {
     const std::string temporary = std::exchange(path_, {});
     const std::string target = std::exchange(replacing_, {});
     eof_ = false;
+    nextPut_ = -1;
+    nextGet_ = -1;
 
     int error = 0;
     if (std::fflush(file) != 0) {
@@ -147,7 +153,10 @@ void RecordFile::Commit() {
 std::string RecordFile::Get(long recordNumber) {
     Require();
     const off_t offset = RecordOffset(recordNumber, recordLength_);
-    if (::fseeko(file_, offset, SEEK_SET) != 0) throw RuntimeError(errors::DeviceIoError);
+    nextPut_ = -1;
+    // Records read in sequence come from the stream's buffer without a seek.
+    if (offset != std::exchange(nextGet_, -1) && ::fseeko(file_, offset, SEEK_SET) != 0)
+        throw RuntimeError(errors::DeviceIoError);
     std::string record(recordLength_, ' ');
     const std::size_t read = std::fread(record.data(), 1, recordLength_, file_);
     if (read < recordLength_ && std::ferror(file_)) {
@@ -156,22 +165,29 @@ std::string RecordFile::Get(long recordNumber) {
     }
     // A short last record is what remains of a damaged file: it reads as past the end.
     eof_ = read < recordLength_;
-    if (eof_) std::fill(record.begin(), record.end(), ' ');
+    if (eof_)
+        std::fill(record.begin(), record.end(), ' ');
+    else
+        nextGet_ = offset + static_cast<off_t>(recordLength_);
     return record;
 }
 
-// Each record is flushed as it is put, so a full disk is reported by the Put that met it.
+// Records are buffered and written in sequence without seeking; a write that fails on its way to
+// the disk (a full disk) is reported by Commit or Close.
 void RecordFile::Put(long recordNumber, const std::string& record) {
     Require();
     const off_t offset = RecordOffset(recordNumber, recordLength_);
     std::string bytes = record;
     bytes.resize(recordLength_, ' ');
-    if (::fseeko(file_, offset, SEEK_SET) != 0) RaiseWriteError(errno);
-    if (std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size() || std::fflush(file_) != 0) {
+    nextGet_ = -1;
+    if (offset != nextPut_ && ::fseeko(file_, offset, SEEK_SET) != 0) RaiseWriteError(errno);
+    nextPut_ = -1;
+    if (std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size()) {
         const int error = errno;
         std::clearerr(file_);
         RaiseWriteError(error);
     }
+    nextPut_ = offset + static_cast<off_t>(recordLength_);
 }
 
 void RecordFile::Close() {
@@ -180,6 +196,8 @@ void RecordFile::Close() {
     const std::string path = std::exchange(path_, {});
     const bool uncommitted = !std::exchange(replacing_, {}).empty();
     eof_ = false;
+    nextPut_ = -1;
+    nextGet_ = -1;
 
     int error = 0;
     if (std::fflush(file) != 0) error = errno;

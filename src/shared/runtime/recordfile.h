@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <cstdio>
 #include <string>
 
@@ -28,7 +30,8 @@ public:
     // short last record, whose bytes are ignored.
     std::string Get(long recordNumber);
 
-    // Writes record n (from 1); the text is padded with blanks or cut to the record length.
+    // Writes record n (from 1); the text is padded with blanks or cut to the record length. Writes are
+    // buffered: Commit or Close reports a write that fails on its way to the disk.
     void Put(long recordNumber, const std::string& record);
 
     // True only after a read past the last record.
@@ -44,6 +47,8 @@ private:
     std::FILE* file_ = nullptr;
     std::size_t recordLength_ = 0;
     bool eof_ = false;
+    off_t nextPut_ = -1;  // where the stream stands after the last Put, -1 when unknown
+    off_t nextGet_ = -1;  // where the stream stands after the last Get, -1 when unknown
     std::string path_;
     std::string replacing_;  // target path while writing a replacement
 };
