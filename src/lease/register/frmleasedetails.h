@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <array>
+#include <variant>
 
 #include "shared/forms/controls.h"
 #include "shared/forms/datepicker.h"
@@ -50,6 +51,13 @@ public:
     OptionButton& OptNo() { return Touch(&OptNo_); }
     CommandButton& cmdAdd() { return Touch(&cmdAdd_); }
     CommandButton& cmdCancel() { return Touch(&cmdCancel_); }
+    Label& ReadOut() { return Touch(&ReadOut_); }
+    CommandButton& Number(int index) { return Touch(&Number_.at(index)); }
+    CommandButton& cmdDecimal() { return Touch(&cmdDecimal_); }
+    CommandButton& Cancel() { return Touch(&Cancel_); }
+    CommandButton& CancelEntry() { return Touch(&CancelEntry_); }
+    CommandButton& Operator(int index) { return Touch(&Operator_.at(index)); }
+    CommandButton& Percent() { return Touch(&Percent_); }
 
     // The pickers' drop-down lists (frmleasedetails_pickers.cpp).
     void GridBankUpDown();
@@ -61,6 +69,14 @@ public:
     void cmdCancel_Click();
     void cmdCalculator_Click(int index);
     void lblLease_Click(int index);
+
+    // The calculator's keys (frmleasedetails_calculator.cpp).
+    void Number_Click(int index);
+    void cmdDecimal_Click();
+    void Cancel_Click();
+    void CancelEntry_Click();
+    void Operator_Click(int index);
+    void Percent_Click();
 
     void txtLeaseNumber_Click();
     void txtLeaseNumber_GotFocus();
@@ -116,6 +132,18 @@ public:
     void GridDepartment_KeyDown(int& keyCode, int shift);
     void GridDepartment_LostFocus();
 
+    // The calculator's state: one set for the program's run, untouched by unloading the form;
+    // only the C key clears it. A value is empty at start, the readout's text as it was stored,
+    // or a computed number.
+    using CalcValue = std::variant<std::monostate, QString, double>;
+    CalcValue CalcAccumulator;
+    CalcValue CalcOperand;
+    bool CalcDecimalEntered = false;
+    int CalcOperandCount = 0;
+    QString CalcLastInput;
+    QString CalcPendingOperator;
+    QString CalcPreviousReadout;
+
 protected:
     void CreateControls() override;
     void Form_Load() override;
@@ -131,10 +159,13 @@ private:
     Label* NewDisplayLabel(int left, int top, int width);
     TextBox* NewTextBox(int left, int top, int width, int maxLength);
 
-    // The calculator's frame, and its reset when the form's background is clicked
-    // (frmleasedetails_calculator.cpp).
+    // The calculator: its frame and keys, their reset when the form's background is clicked, and
+    // the pending operation (frmleasedetails_calculator.cpp).
     void CreateCalculator();
+    void WireCalculatorEvents();
     void ResetCalculator();
+    void ClearReadout();
+    void ApplyPendingOperator();
 
     void CalculateInstalment();
     void UpdateTermDate();
@@ -184,6 +215,13 @@ private:
     OptionButton* OptNo_ = nullptr;
     CommandButton* cmdAdd_ = nullptr;
     CommandButton* cmdCancel_ = nullptr;
+    Label* ReadOut_ = nullptr;
+    std::array<CommandButton*, 10> Number_{};
+    CommandButton* cmdDecimal_ = nullptr;
+    CommandButton* Cancel_ = nullptr;
+    CommandButton* CancelEntry_ = nullptr;
+    std::array<CommandButton*, 5> Operator_{};
+    CommandButton* Percent_ = nullptr;
 };
 
 }  // namespace vantrelisk::lease

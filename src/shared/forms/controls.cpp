@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QShortcutEvent>
 #include <QSvgRenderer>
+#include <QValidator>
 
 namespace vantrelisk {
 
@@ -133,11 +134,24 @@ TextBox::TextBox(QWidget* parent) : Control<QLineEdit>(parent) {
     });
 }
 
-int TextBox::MaxLength() const {
-    return maxLength() == 32767 ? 0 : maxLength();
-}
+namespace {
+// Limits what the user types or pastes; text set in code is not validated, so it is never cut.
+class MaxLengthValidator : public QValidator {
+public:
+    MaxLengthValidator(int maxLength, QObject* parent) : QValidator(parent), maxLength_(maxLength) {}
+    State validate(QString& input, int&) const override {
+        return input.size() > maxLength_ ? Invalid : Acceptable;
+    }
+
+private:
+    int maxLength_;
+};
+}  // namespace
+
 void TextBox::SetMaxLength(int length) {
-    setMaxLength(length <= 0 ? 32767 : length);
+    maxLength_ = std::max(length, 0);
+    delete validator();
+    setValidator(maxLength_ > 0 ? new MaxLengthValidator(maxLength_, this) : nullptr);
 }
 
 int TextBox::SelStart() const {

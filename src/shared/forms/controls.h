@@ -49,8 +49,9 @@ public:
     QString Text() const { return text(); }
     // Raises Change only when the text really changes.
     void SetText(const QString& text) { setText(text); }
-    int MaxLength() const;
-    void SetMaxLength(int length);  // 0 = no limit
+    int MaxLength() const { return maxLength_; }
+    // Limits typing and pasting (0 = no limit); text set in code is kept whole.
+    void SetMaxLength(int length);
     int SelStart() const;
     void SetSelStart(int start);
     int SelLength() const;
@@ -76,6 +77,7 @@ protected:
 
 private:
     std::uint32_t backColor_ = colours::WindowBackground;
+    int maxLength_ = 0;
     FocusTracker focus_;
 };
 
@@ -182,10 +184,11 @@ public:
     Event<> Click;
 };
 
-// A frame groups controls; disabling it disables them.
+// A frame groups controls; disabling it disables them. It is opaque, so a frame shown over other
+// controls hides them.
 class Frame : public Control<QGroupBox> {
 public:
-    explicit Frame(QWidget* parent = nullptr) : Control<QGroupBox>(parent) {}
+    explicit Frame(QWidget* parent = nullptr) : Control<QGroupBox>(parent) { setAutoFillBackground(true); }
 
     QString Caption() const { return title(); }
     void SetCaption(const QString& caption) { setTitle(caption); }

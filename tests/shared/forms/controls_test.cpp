@@ -210,6 +210,8 @@ TEST_F(ControlsTest, MaxLengthLimitsTyping) {
     form.txtName().SetFocus();
     QTest::keyClicks(&form.txtName(), QStringLiteral("abcdefgh"));
     EXPECT_EQ(form.txtName().Text(), QStringLiteral("abcdef"));
+    form.txtName().SetText(QStringLiteral("$1,234,567,890.12"));  // code is not limited
+    EXPECT_EQ(form.txtName().Text(), QStringLiteral("$1,234,567,890.12"));
 }
 
 TEST_F(ControlsTest, EnterRunsTheDefaultButtonWithoutMovingTheFocus) {
