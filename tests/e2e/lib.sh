@@ -96,3 +96,21 @@ add_months() {
     [ $((10#$day)) -gt $((10#$last)) ] && day=$last
     printf '%02d/%02d/%04d' $((10#$day)) "$month" "$year"
 }
+
+# Prints one lease record (225 bytes) from its 18 field texts, each padded with blanks or cut to its
+# width, ending in a carriage return.
+lease_record() {
+    local widths=(15 6 30 6 30 6 6 30 2 2 10 10 15 15 7 15 16 3) i
+    [ $# -eq ${#widths[@]} ] || fail "a lease record has ${#widths[@]} fields, not $#"
+    for i in "${!widths[@]}"; do printf '%-*.*s' "${widths[i]}" "${widths[i]}" "${@:i+1:1}"; done
+    printf '\r'
+}
+
+# Clicks at a point given in pixels from a window's top left corner.
+click_at() { xdotool mousemove --sync --window "$1" "$2" "$3" click 1; }
+
+# A PDF is complete once its trailer is written and poppler can read it.
+pdf_complete() { [ -s "$1" ] && tail -c 64 "$1" | grep -qa '%%EOF' && pdfinfo "$1" > /dev/null 2>&1; }
+
+# Waits (at most 10 s) for a complete PDF file.
+wait_pdf() { wait_for "no complete PDF at $1" pdf_complete "$1"; }

@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "shared/forms/commondialog.h"
@@ -335,6 +337,51 @@ TEST(Printer, AJobThatCannotStartIsADeviceError) {
         ADD_FAILURE() << "no error raised";
     } catch (const RuntimeError& error) {
         EXPECT_EQ(error.number(), errors::DeviceIoError);
+    }
+}
+
+// The pages that reach a PDF file for the range, order and copies chosen in the printer dialog.
+TEST(Printer, APdfFileGetsThePagesChosenInThePrinterDialog) {
+    struct Case {
+        const char* what;
+        int from, to;  // 0: all pages
+        bool lastFirst;
+        int copies;
+        bool collate;
+        const char* pages;
+    };
+    const Case cases[] = {
+        {"all", 0, 0, false, 1, true, "1 2 3"},
+        {"a range", 2, 3, false, 1, true, "2 3"},
+        {"last page first", 0, 0, true, 1, true, "3 2 1"},
+        {"collated copies", 2, 3, false, 2, true, "2 3 2 3"},
+        {"uncollated copies, reversed", 2, 3, true, 2, false, "3 3 2 2"},
+    };
+    PrintJob job;
+    for (int page = 1; page <= 3; ++page)
+        job.pages.push_back({{{0, 12, QStringLiteral("page%1").arg(page)}}, {}});
+    QTemporaryDir folder;
+    for (const Case& c : cases) {
+        QPrinter printer;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        const QString pdf = folder.filePath(QString::fromLatin1(c.what) + QStringLiteral(".pdf"));
+        printer.setOutputFileName(pdf);
+        if (c.from) {
+            printer.setPrintRange(QPrinter::PageRange);
+            printer.setFromTo(c.from, c.to);
+        }
+        printer.setPageOrder(c.lastFirst ? QPrinter::LastPageFirst : QPrinter::FirstPageFirst);
+        printer.setCopyCount(c.copies);
+        printer.setCollateCopies(c.collate);
+        RenderJob(job, printer);
+
+        QProcess text;
+        text.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+        ASSERT_TRUE(text.waitForFinished(10000)) << c.what;
+        QStringList pages;
+        for (const QString& page : QString::fromUtf8(text.readAllStandardOutput()).split(u'\f'))
+            if (!page.trimmed().isEmpty()) pages << page.trimmed().remove(QStringLiteral("page"));
+        EXPECT_EQ(pages.join(u' '), QString::fromLatin1(c.pages)) << c.what;
     }
 }
 
