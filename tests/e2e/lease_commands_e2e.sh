@@ -2,32 +2,18 @@
 # Editing a saved lease through a double click and through the search dialog, deleting one, saving,
 # and the About box from the Help menu.
 source "$(dirname "$0")/lib.sh"
-program=$1
-E2E_SHOTS=${2:-}
-e2e_start_display
-work="$E2E_DIR/work"
-mkdir -p "$work"
+e2e_begin "$@"
 
-# record NUMBER ITEM LEASED-ITEM ACTIVE: one 225-byte lease record.
+# record NUMBER ITEM LEASED-ITEM ACTIVE: one lease record.
 record() {
-    pad_field "$1" 15; pad_field "$2" 6; pad_field "$3" 30; pad_field "ANZ" 6; pad_field "ANZ Bank" 30
-    pad_field "SYD" 6; pad_field "IT" 6; pad_field "Information Technology" 30; pad_field "2" 2; pad_field "6" 2
-    pad_field "01/01/2008" 10; pad_field "01/07/2010" 10; pad_field '$12,000.00' 15; pad_field '$2,000.00' 15
-    pad_field "12" 7; pad_field '$407.48' 15; pad_field "Straight Line" 16; pad_field "$4" 3; printf '\r'
+    lease_record "$1" "$2" "$3" ANZ "ANZ Bank" SYD IT "Information Technology" 2 6 01/01/2008 01/07/2010 \
+        '$12,000.00' '$2,000.00' 12 '$407.48' "Straight Line" "$4"
 }
 { record L1 1 Forklift Yes; record L2 1 Photocopier Yes; record L3 4 Scanner No; } > "$work/three.lea"
 
-"$program" > "$E2E_DIR/app.log" 2>&1 &
-E2E_APP=$!
-focus "$(wait_window '^Vantrelisk Information Technology Lease$')"
-xdotool key Return
-main=$(wait_window ' - Untitled$')
-focus "$main"
-xdotool key ctrl+o
-focus "$(wait_window '^Open$')"
-type_path "$work/three.lea"
-wait_window "^Vantrelisk Information Technology Lease - $work/three.lea\$" > /dev/null
-focus "$main"
+start_lease
+main=$MAIN
+open_register "$work/three.lea"
 [ -n "$E2E_SHOTS" ] && screenshot "$E2E_SHOTS/lease-three-leases.png" "$main"
 
 # The centre of the leased-item cell of a register row, in screen pixels: the grid stands 12 px

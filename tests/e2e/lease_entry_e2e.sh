@@ -1,11 +1,8 @@
 #!/usr/bin/env bash
 # A lease typed in as a person would: bank and department picked from their lists, Add, File Save.
 source "$(dirname "$0")/lib.sh"
-program=$1
-E2E_SHOTS=${2:-}
-e2e_start_display
-work="$E2E_DIR/work"
-mkdir -p "$work" "$E2E_DIR/program"
+e2e_begin "$@"
+mkdir -p "$E2E_DIR/program"
 {
     pad_field "ANZ" 6; pad_field "ANZ Bank" 30; pad_field "Yes" 3; printf '\r'
     pad_field "OLD" 6; pad_field "Closed Bank" 30; pad_field "No" 3; printf '\r'
@@ -16,11 +13,8 @@ mkdir -p "$work" "$E2E_DIR/program"
     pad_field "" 51; printf '\r'
 } > "$E2E_DIR/program/Departme.cod"
 
-start_program_copy "$program"
-focus "$(wait_window '^Vantrelisk Information Technology Lease$')"
-xdotool key Return
-main=$(wait_window ' - Untitled$')
-focus "$main"
+start_lease
+main=$MAIN
 xdotool key ctrl+n
 details=$(wait_window '^Lease$')
 focus "$details"
@@ -55,10 +49,8 @@ wait_for "the saved file" test -s "$work/one.lea"
 
 today=$(date +%d/%m/%Y)
 term=$(add_months "$(date +%Y-%m-%d)" 30)
-expected=$(pad_field "L100" 15; pad_field "1" 6; pad_field "Forklift" 30; pad_field "ANZ" 6; pad_field "ANZ Bank" 30
-    pad_field "SYD" 6; pad_field "IT" 6; pad_field "Information Technology" 30; pad_field "2" 2; pad_field "6" 2
-    pad_field "$today" 10; pad_field "$term" 10; pad_field '$12,000.00' 15; pad_field '$2,000.00' 15
-    pad_field "12" 7; pad_field '$407.48' 15; pad_field "Straight Line" 16; pad_field "Yes" 3; printf '\r')
+expected=$(lease_record L100 1 Forklift ANZ "ANZ Bank" SYD IT "Information Technology" 2 6 "$today" "$term" \
+    '$12,000.00' '$2,000.00' 12 '$407.48' "Straight Line" Yes)
 actual=$(cat "$work/one.lea")
 [ "$(stat -c %s "$work/one.lea")" -eq 225 ] || fail "the file holds $(stat -c %s "$work/one.lea") bytes"
 [ "$actual" == "$expected" ] || fail "the record differs:

@@ -2,11 +2,7 @@
 # The lease program as a person starts it: the notice, the empty window, Save As and Open through the
 # real file dialog, File Exit.
 source "$(dirname "$0")/lib.sh"
-program=$1
-E2E_SHOTS=${2:-}
-e2e_start_display
-work="$E2E_DIR/work"
-mkdir -p "$work"
+e2e_begin "$@"
 
 "$program" > "$E2E_DIR/app.log" 2>&1 &
 E2E_APP=$!

@@ -3,11 +3,7 @@
 # "Print All" and "Print Active" in the print options dialog, then printing to a PDF file through the
 # real printer dialog. The PDF holds the active leases' blocks in register order, two to a page.
 source "$(dirname "$0")/lib.sh"
-program=$1
-E2E_SHOTS=${2:-}
-e2e_start_display
-work="$E2E_DIR/work"
-mkdir -p "$work"
+e2e_begin "$@"
 
 lease() {
     lease_record "$1" "$2" "Laser printer $2" B01 "First Bank" BR1 D01 Accounts 5 0 01/03/2008 01/03/2013 \
@@ -33,17 +29,9 @@ block() {
 } > "$work/register.lea"
 pdf="$work/active leases.pdf"
 
-"$program" > "$E2E_DIR/app.log" 2>&1 &
-E2E_APP=$!
-
-focus "$(wait_window '^Vantrelisk Information Technology Lease$')"
-xdotool key Return
-main=$(wait_window '^Vantrelisk Information Technology Lease - Untitled$')
-focus "$main"
-xdotool key ctrl+o
-focus "$(wait_window '^Open$')"
-type_path "$work/register.lea"
-wait_window "^Vantrelisk Information Technology Lease - $work/register.lea\$" > /dev/null
+start_lease
+main=$MAIN
+open_register "$work/register.lea"
 
 # The client area (5655 twips high) lies below the menu bar; its grid starts at 12,80 px. The point
 # is in the Leased Item column of the first lease row, below the header row.

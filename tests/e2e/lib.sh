@@ -76,13 +76,39 @@ screenshot() { import -window "${2:-root}" "$1"; }
 # Fixed-width text fields for record files: pad_field TEXT WIDTH.
 pad_field() { printf "%-${2}.${2}s" "$1"; }
 
-# Starts a copy of the program from its own folder (its reference tables live beside it).
-start_program_copy() {
-    E2E_PROGRAM_DIR="$E2E_DIR/program"
-    mkdir -p "$E2E_PROGRAM_DIR"
-    cp "$1" "$E2E_PROGRAM_DIR/"
-    "$E2E_PROGRAM_DIR/$(basename "$1")" > "$E2E_DIR/app.log" 2>&1 &
+# e2e_begin PROGRAM [SCREENSHOTS]: a display of its own and an empty work folder ($work).
+e2e_begin() {
+    program=$1
+    E2E_SHOTS=${2:-}
+    e2e_start_display
+    work="$E2E_DIR/work"
+    mkdir -p "$work"
+}
+
+# Starts the program (a copy in $E2E_DIR/program, with the reference tables placed there, when that
+# folder exists) and answers its start-up notice; $MAIN is then the main window.
+start_lease() {
+    local run=$program
+    if [ -d "$E2E_DIR/program" ]; then
+        cp "$program" "$E2E_DIR/program/"
+        run="$E2E_DIR/program/$(basename "$program")"
+    fi
+    "$run" > "$E2E_DIR/app.log" 2>&1 &
     E2E_APP=$!
+    focus "$(wait_window '^Vantrelisk Information Technology Lease$')"
+    xdotool key Return
+    MAIN=$(wait_window '^Vantrelisk Information Technology Lease - Untitled$')
+    focus "$MAIN"
+}
+
+# Opens a register through File Open and the real file dialog.
+open_register() {
+    focus "$MAIN"
+    xdotool key ctrl+o
+    focus "$(wait_window '^Open$')"
+    type_path "$1"
+    wait_window "^Vantrelisk Information Technology Lease - $1\$" > /dev/null
+    focus "$MAIN"
 }
 
 # add_months YYYY-MM-DD N: the same day N months on, clamped to the end of a shorter month; prints dd/MM/yyyy.
