@@ -78,4 +78,13 @@ about=$(wait_window '^About')
 focus "$about"
 xdotool key Escape
 wait_no_window '^About'
+# 6. One click on the toolbar's Search picture opens the search dialog and leaves the picture raised.
+focus "$main"
+xdotool mousemove "$((X + 6960 / 15 + 33))" "$((Y + menu_height + 33))" click 1
+search=$(wait_window '^Vantrelisk Information Technology Search$')
+[ -n "$E2E_SHOTS" ] && screenshot "$E2E_SHOTS/lease-search.png" "$search"
+focus "$search"
+xdotool key alt+c
+wait_no_window '^Vantrelisk Information Technology Search$'
+[ -n "$E2E_SHOTS" ] && screenshot "$E2E_SHOTS/lease-toolbar-after-click.png" "$main"
 echo "lease commands end-to-end: passed"

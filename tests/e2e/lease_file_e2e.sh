@@ -31,6 +31,16 @@ type_path "$work/register.lea"
 wait_no_window '^Open$'
 wait_window "^Vantrelisk Information Technology Lease - $work/register.lea\$" > /dev/null
 
+# A typed name that does not exist reaches the program's own test and its box.
+focus "$main"
+xdotool key ctrl+o
+focus "$(wait_window '^Open$')"
+type_path "$work/missing.lea"
+focus "$(wait_window '^Lease File Only$')"
+xdotool key Return
+wait_no_window '^Lease File Only$'
+wait_window "^Vantrelisk Information Technology Lease - $work/register.lea\$" > /dev/null
+
 focus "$main"
 xdotool key alt+f x
 wait_for "File Exit did not end the program" bash -c "! kill -0 $E2E_APP 2>/dev/null"

@@ -83,7 +83,7 @@ private:
     void PrintLease();
     bool LeaseSelected();
     void Grid_DblClick();
-    void ToolbarDown(PictureBox& raised);
+    void ToolbarDown(PictureBox& raised, PictureBox& pressed);
     void ToolbarUp(PictureBox& raised, void (frmLease::*command)());
     void SearchCommand();
     void ShowUntitledCaption();

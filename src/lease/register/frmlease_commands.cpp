@@ -54,14 +54,13 @@ void frmLease::WireCommands() {
                               {PicAmortiseUp_, PicAmortiseDown_, &frmLease::Amortise}};
     for (const Button& button : toolbar) {
         PictureBox* raised = button.raised;
+        PictureBox* pressed = button.pressed;
         const auto command = button.command;
-        raised->MouseDown = [this, raised](int, int, int, int) { ToolbarDown(*raised); };
-        // The release reaches whichever picture holds the mouse once the raised one is hidden.
-        const auto release = [this, raised, command](int, int, int, int) {
+        raised->MouseDown = [this, raised, pressed](int, int, int, int) { ToolbarDown(*raised, *pressed); };
+        pressed->MouseUp = [this, raised, pressed, command](int, int, int, int) {
+            pressed->releaseMouse();
             if (!raised->Visible()) ToolbarUp(*raised, command);
         };
-        raised->MouseUp = release;
-        button.pressed->MouseUp = release;
     }
 }
 
@@ -177,8 +176,10 @@ void frmLease::Grid_DblClick() {
     EditLease();
 }
 
-void frmLease::ToolbarDown(PictureBox& raised) {
+// The pressed picture takes the mouse, so that the release reaches it after the raised one is hidden.
+void frmLease::ToolbarDown(PictureBox& raised, PictureBox& pressed) {
     raised.SetVisible(false);
+    pressed.grabMouse();
 }
 
 void frmLease::ToolbarUp(PictureBox& raised, void (frmLease::*command)()) {

@@ -49,7 +49,7 @@ void frmLeaseDetails::CreateControls() {
 
     PicLogo_ = new PictureBox(Client());
     PicLogo_->Move(0, 0, 3675, 1035);
-    PicLogo_->SetTabStop(false);
+    PicLogo_->SetDecorative();
     PicLogo_->SetPicture(QStringLiteral(":/pictures/logo.svg"));
 
     CreateEntryControls();

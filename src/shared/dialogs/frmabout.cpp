@@ -96,13 +96,13 @@ void frmAbout::CreateControls() {
         PicLogo_ = new PictureBox(Client());
         PicLogo_->setObjectName(QStringLiteral("PicLogo"));
         Place(PicLogo_, kLogo);
-        PicLogo_->SetTabStop(false);
+        PicLogo_->SetDecorative();
         PicLogo_->SetPicture(QStringLiteral(":/pictures/logo.svg"));
     }
     picIcon_ = new PictureBox(Client());
     picIcon_->setObjectName(QStringLiteral("picIcon"));
     Place(picIcon_, layout.icon);
-    picIcon_->SetTabStop(false);
+    picIcon_->SetDecorative();
     picIcon_->SetPicture(QStringLiteral(":/pictures/icon.svg"));
 
     const QString program = QString::fromLatin1(layout.name);

@@ -396,6 +396,10 @@ void PictureBox::SetBackColor(std::uint32_t colour) {
     update();
 }
 
+void PictureBox::SetDecorative() {
+    setFocusPolicy(Qt::NoFocus);
+}
+
 void PictureBox::SetTabStop(bool tabStop) {
     setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::ClickFocus);
 }

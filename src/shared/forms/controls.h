@@ -205,6 +205,8 @@ public:
     void SetBackColor(std::uint32_t colour);
     // Whether Tab and clicks give it the focus.
     void SetTabStop(bool tabStop);
+    // A picture that only shows (a logo) never takes the focus, not even when clicked.
+    void SetDecorative();
 
     Event<> Click;
     Event<> DblClick;

@@ -68,7 +68,8 @@ std::optional<QString> QtDesktop::FileDialog(const FileDialogRequest& request) {
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
     const bool save = request.kind == FileDialogKind::Save;
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    // Any typed name is handed back: the program tests itself whether the file exists.
+    dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setWindowTitle(save ? QStringLiteral("Save As") : QStringLiteral("Open"));
     if (!request.filter.isEmpty()) dialog.setNameFilter(request.filter);
     if (!request.defaultExt.isEmpty()) dialog.setDefaultSuffix(request.defaultExt);

@@ -191,9 +191,13 @@ Reading ReadNumberText(std::string_view text, double& value) {
 
 }  // namespace
 
-double LeadingValue(std::string_view text) {
+double LeadingValue(std::string_view original) {
+    // Blanks are skipped wherever they stand: "1 000" reads as 1000.
+    std::string compact;
+    for (char c : original)
+        if (!IsBlank(c)) compact += c;
+    const std::string_view text = compact;
     std::size_t i = 0;
-    while (i < text.size() && IsBlank(text[i])) ++i;
     const std::size_t start = i;
     if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
     int digits = 0;

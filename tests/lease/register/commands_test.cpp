@@ -214,14 +214,21 @@ TEST_F(CommandsTest, ToolbarPicturesPressWithAnyButtonAndActOnRelease) {
     EXPECT_FALSE(raised.Visible());
     EXPECT_EQ(form.Grid().Rows(), 4);
     desktop.AnswerBox(MsgAnswer::Yes);
-    QTest::mouseRelease(&raised, Qt::RightButton, {}, QPoint(10, 10));
+    // Under the pointer the pressed picture now shows; it receives the release.
+    QTest::mouseRelease(&form.PicDeleteDown(), Qt::RightButton, {}, QPoint(10, 10));
     EXPECT_TRUE(raised.Visible());
     EXPECT_EQ(form.Grid().Rows(), 3);
 
     desktop.OnModal(QStringLiteral("frmLeaseDetails"), [] {});
     QTest::mousePress(&form.PicNewUp(), Qt::LeftButton, {}, QPoint(10, 10));
-    QTest::mouseRelease(&form.PicNewUp(), Qt::LeftButton, {}, QPoint(10, 10));
+    QTest::mouseRelease(&form.PicNewDown(), Qt::LeftButton, {}, QPoint(10, 10));
     EXPECT_EQ(desktop.modalForms, std::vector<QString>{QStringLiteral("frmLeaseDetails")});
+}
+
+TEST_F(CommandsTest, AClickOnTheLogoLeavesTheFocusWhereItWas) {
+    form.Grid().SetFocus();
+    QTest::mouseClick(&form.PicLogo(), Qt::LeftButton);
+    EXPECT_TRUE(form.Grid().hasFocus());
 }
 
 TEST_F(CommandsTest, MenusCarryTheirCaptionsAndShortcuts) {

@@ -33,6 +33,9 @@ TEST(LeadingValue, ReadsTheNumberAtTheStartOfTheText) {
         {".", 0},
         {"1,234", 1},
         {"1e-400", 0},
+        {"1 000", 1000},  // blanks are skipped inside the number too
+        {"- 5", -5},
+        {"12 . 5 %", 12.5},
     };
     for (const auto& c : cases) {
         EXPECT_DOUBLE_EQ(LeadingValue(c.text), c.value) << '"' << c.text << '"';
