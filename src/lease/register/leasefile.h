@@ -3,6 +3,8 @@
 #include <array>
 #include <cstddef>
 
+#include "lease/register/leasecolumns.h"
+
 namespace vantrelisk::lease {
 
 // A lease record: the 18 register columns as fixed fields, then a carriage return.
@@ -15,7 +17,7 @@ struct LeaseField {
     std::size_t length;
 };
 
-inline constexpr std::array<LeaseField, 18> kLeaseFields{{
+inline constexpr std::array<LeaseField, kLeaseColumnCount> kLeaseFields{{
     {"Lease Number", 1600, 0, 15},
     {"Item No", 1000, 15, 6},
     {"Leased Item", 6000, 21, 30},

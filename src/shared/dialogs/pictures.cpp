@@ -2,10 +2,14 @@
 
 #include <QtGlobal>
 
-static void InitPictureResources() { Q_INIT_RESOURCE(pictures); }
+static void InitPictureResources() {
+    Q_INIT_RESOURCE(pictures);
+}
 
 namespace vantrelisk {
 
-void InitPictures() { InitPictureResources(); }
+void InitPictures() {
+    InitPictureResources();
+}
 
 }  // namespace vantrelisk
