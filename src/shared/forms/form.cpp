@@ -119,7 +119,7 @@ void Form::Unload() {
     menuBar_ = nullptr;
     window->hide();
     window->deleteLater();
-    emit Unloaded();
+    Q_EMIT Unloaded();
 }
 
 void Form::ShowModal() {

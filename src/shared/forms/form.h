@@ -56,7 +56,7 @@ public:
     int ScaleWidth();  // client area in twips
     int ScaleHeight();
 
-signals:
+Q_SIGNALS:
     void Unloaded();
 
 protected:
