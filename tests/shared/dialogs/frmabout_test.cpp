@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QKeySequence>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -21,7 +22,7 @@ protected:
 
 TEST_F(AboutBoxTest, EnterAndEscapeCloseTheBox) {
     for (Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
-        SCOPED_TRACE(QTest::toString(key));
+        SCOPED_TRACE(QKeySequence(key).toString().toStdString());
         desktop.OnModal(QStringLiteral("frmAbout"), [&] {
             QWidget* focused = QApplication::focusWidget();
             EXPECT_EQ(focused, &form.cmdOK());
