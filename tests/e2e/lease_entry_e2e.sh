@@ -41,9 +41,7 @@ wait_no_window '^Lease$'
 
 focus "$main"
 xdotool key ctrl+s
-dialog=$(wait_window '^Save As$')
-focus "$dialog"
-type_path "$work/one.lea"
+choose_file 'Save As' "$work/one.lea"
 wait_window "^Vantrelisk Information Technology Lease - $work/one.lea\$" > /dev/null
 wait_for "the saved file" test -s "$work/one.lea"
 

@@ -14,28 +14,24 @@ xdotool key Return
 main=$(wait_window '^Vantrelisk Information Technology Lease - Untitled$')
 [ -n "$E2E_SHOTS" ] && screenshot "$E2E_SHOTS/lease-empty.png" "$main"
 
+# A name that begins with the register's opens the name box's completion list while its path is typed.
+: > "$work/register.lea.old"
 focus "$main"
 xdotool key ctrl+a
-dialog=$(wait_window '^Save As$')
-focus "$dialog"
-type_path "$work/register.lea"
+choose_file 'Save As' "$work/register.lea"
 wait_window "^Vantrelisk Information Technology Lease - $work/register.lea\$" > /dev/null
 [ -f "$work/register.lea" ] || fail "Save As wrote no file"
 [ "$(stat -c %s "$work/register.lea")" -eq 0 ] || fail "an empty register is not an empty file"
 
 focus "$main"
 xdotool key ctrl+o
-dialog=$(wait_window '^Open$')
-focus "$dialog"
-type_path "$work/register.lea"
-wait_no_window '^Open$'
+choose_file Open "$work/register.lea"
 wait_window "^Vantrelisk Information Technology Lease - $work/register.lea\$" > /dev/null
 
 # A typed name that does not exist reaches the program's own test and its box.
 focus "$main"
 xdotool key ctrl+o
-focus "$(wait_window '^Open$')"
-type_path "$work/missing.lea"
+choose_file Open "$work/missing.lea"
 focus "$(wait_window '^Lease File Only$')"
 xdotool key Return
 wait_no_window '^Lease File Only$'

@@ -28,6 +28,8 @@ block() {
     lease L7 107 Yes
 } > "$work/register.lea"
 pdf="$work/active leases.pdf"
+# A name that begins with the PDF's opens the output box's completion list while its path is typed.
+: > "$pdf.old"
 
 start_lease
 main=$MAIN
@@ -50,14 +52,7 @@ click_at "$options" 32 120
 xdotool key alt+p
 wait_no_window '^Vantrelisk Lease - Print$'
 
-# "Print to File (PDF)" is the last entry of the printer list, after the system's printers.
-printer_dialog=$(wait_window '^Print$')
-focus "$printer_dialog"
-xdotool key alt+n End alt+f ctrl+a
-xdotool type --delay 5 "$pdf"
-[ -n "$E2E_SHOTS" ] && screenshot "$E2E_SHOTS/lease-printer-dialog.png" "$printer_dialog"
-xdotool key Return
-wait_no_window '^Print$'
+print_to_pdf "$pdf" "${E2E_SHOTS:+$E2E_SHOTS/lease-printer-dialog.png}"
 wait_pdf "$pdf"
 [ -n "$E2E_SHOTS" ] && pdftoppm -png -r 60 -f 1 -l 1 -singlefile "$pdf" "$E2E_SHOTS/lease-printed-page"
 

@@ -41,15 +41,17 @@ wait_window() {
     fail "no window named '$pattern'"
 }
 
-# Waits (at most 10 s) until no visible window's name matches.
-wait_no_window() {
+# Waits (at most 10 s) until no visible window's name matches; false if one still does.
+window_gone() {
     local pattern=$1 i
     for i in $(seq 1 200); do
         xdotool search --onlyvisible --name "$pattern" >/dev/null 2>&1 || return 0
         sleep 0.05
     done
-    fail "window '$pattern' still open"
+    return 1
 }
+
+wait_no_window() { window_gone "$1" || fail "window '$1' still open"; }
 
 # Waits (at most 10 s) for a condition given as a command.
 wait_for() {
@@ -64,11 +66,48 @@ wait_for() {
 
 focus() { xdotool windowfocus --sync "$1" 2>/dev/null || xdotool windowfocus "$1"; }
 
-# Types a full path into the focused file dialog's name box and accepts it.
-type_path() {
+# Types TEXT over what the focused box holds and leaves the box with Tab, as a person does in a box
+# that may open a file-name completion list: Tab closes the list (which would take a Return) and,
+# with the focus gone, keeps a late one from opening.
+type_into_box() {
     xdotool key ctrl+a
     xdotool type --delay 5 "$1"
-    xdotool key Return
+    xdotool key Tab
+}
+
+# choose_file TITLE PATH: names PATH in the file dialog titled TITLE and accepts it. After the name
+# box comes the file type list, which leaves Return to the default button. The steps are taken again
+# (at most three times) while the dialog stays open, as when a busy machine dropped their keys.
+choose_file() {
+    local pattern="^$1\$" try id
+    for try in 1 2 3; do
+        id=$(wait_window "$pattern")
+        [ "$try" = 1 ] || echo "the dialog '$1' is still open: its steps again" >&2
+        focus "$id"
+        xdotool key alt+n # the name box
+        type_into_box "$2"
+        xdotool key Return
+        window_gone "$pattern" && return 0
+    done
+    fail "the dialog '$1' did not take $2"
+}
+
+# print_to_pdf PATH [SCREENSHOT]: in the open printer dialog, chooses "Print to File (PDF)" (the last
+# entry of the printer list, after the system's printers), names PATH and presses Print by its key
+# (Return would press the "..." button that follows the output box). Taken again like choose_file.
+print_to_pdf() {
+    local try id
+    for try in 1 2 3; do
+        id=$(wait_window '^Print$')
+        [ "$try" = 1 ] || echo "the printer dialog is still open: its steps again" >&2
+        focus "$id"
+        xdotool key alt+n End alt+f
+        type_into_box "$1"
+        [ -n "${2:-}" ] && [ "$try" = 1 ] && screenshot "$2" "$id"
+        xdotool key alt+p
+        window_gone '^Print$' && return 0
+    done
+    fail "the printer dialog did not print to $1"
 }
 
 screenshot() { import -window "${2:-root}" "$1"; }
@@ -105,8 +144,7 @@ start_lease() {
 open_register() {
     focus "$MAIN"
     xdotool key ctrl+o
-    focus "$(wait_window '^Open$')"
-    type_path "$1"
+    choose_file Open "$1"
     wait_window "^Vantrelisk Information Technology Lease - $1\$" > /dev/null
     focus "$MAIN"
 }
