@@ -1,7 +1,5 @@
 #include "shared/dialogs/searchframe.h"
 
-#include "shared/forms/textboxes.h"
-
 namespace vantrelisk {
 
 SearchFrame::SearchFrame(const Layout& layout) : Form(QStringLiteral("frmSearch")), layout_(layout) {}
@@ -23,11 +21,6 @@ void SearchFrame::CreateControls() {
 
     cmdOK_->Click = [this] { cmdOK_Click(); };
     cmdCancel_->Click = [this] { cmdCancel_Click(); };
-}
-
-void SearchFrame::ColourOnFocus(TextBox& box) {
-    box.GotFocus = [&box] { FocusColourIn(box); };
-    box.LostFocus = [&box] { FocusColourOut(box); };
 }
 
 }  // namespace vantrelisk

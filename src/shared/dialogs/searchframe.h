@@ -1,12 +1,13 @@
 #pragma once
 
 #include "shared/forms/controls.h"
+#include "shared/forms/focuscolouring.h"
 #include "shared/forms/form.h"
 
 namespace vantrelisk {
 
 // The search dialog's frame, common to the three programs: caption, OK and Cancel, centring on
-// load, and the focus colouring of key boxes. Each program adds its key boxes and its search.
+// load; key boxes take the focus colouring (ColourOnFocus). Each program adds its key boxes and its search.
 class SearchFrame : public Form {
 public:
     // Where the buttons sit and how wide the client area is; OK is the default button only in
@@ -29,8 +30,6 @@ protected:
 
     // Creates the program's labels and key boxes, which come before OK and Cancel in tab order.
     virtual void CreateKeyControls() = 0;
-    // Gaining the focus selects the whole text and turns the box light cyan; losing it restores it.
-    static void ColourOnFocus(TextBox& box);
 
     void CreateControls() override;
     void Form_Load() override { Centre(); }

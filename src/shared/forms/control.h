@@ -4,6 +4,8 @@
 #include <QWidget>
 #include <utility>
 
+#include "shared/forms/events.h"
+
 namespace vantrelisk {
 
 inline constexpr int TwipsPerPixel = 15;
@@ -14,7 +16,6 @@ inline constexpr int ToTwips(int pixels) {
     return pixels * TwipsPerPixel;
 }
 
-// Position, size, visibility, enabled state and focus of a control, in twips, over a Qt widget.
 // A length in twips that reads back exactly as set while the pixel length it maps to is unchanged.
 class TwipLength {
 public:
@@ -50,6 +51,8 @@ private:
 bool WindowDying(const QWidget* widget);
 void MarkWindowDying(QWidget* window);
 
+// Position, size, visibility, enabled state and focus of a control, in twips, over a Qt widget, and
+// its GotFocus and LostFocus events.
 template <typename Widget>
 class Control : public Widget {
 public:
@@ -74,11 +77,24 @@ public:
     void SetEnabled(bool enabled) { this->setEnabled(enabled); }
     void SetFocus() { this->setFocus(Qt::OtherFocusReason); }
 
+    Event<> GotFocus;
+    Event<> LostFocus;
+
 protected:
     bool Alive() const { return !WindowDying(this); }
 
+    void focusInEvent(QFocusEvent* event) override {
+        Widget::focusInEvent(event);
+        if (focus_.In() && Alive()) GotFocus();
+    }
+    void focusOutEvent(QFocusEvent* event) override {
+        Widget::focusOutEvent(event);
+        if (focus_.Out(event) && Alive()) LostFocus();
+    }
+
 private:
     TwipLength left_, top_, width_, height_;
+    FocusTracker focus_;
 };
 
 }  // namespace vantrelisk

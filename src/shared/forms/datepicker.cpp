@@ -1,7 +1,5 @@
 #include "shared/forms/datepicker.h"
 
-#include <QFocusEvent>
-
 namespace vantrelisk {
 
 DatePicker::DatePicker(QWidget* parent) : Control<QDateEdit>(parent) {
@@ -20,16 +18,6 @@ Date DatePicker::Value() const {
 
 void DatePicker::SetValue(const Date& value) {
     setDate(QDate(value.year, value.month, value.day));
-}
-
-void DatePicker::focusInEvent(QFocusEvent* event) {
-    QDateEdit::focusInEvent(event);
-    if (focus_.In() && Alive()) GotFocus();
-}
-
-void DatePicker::focusOutEvent(QFocusEvent* event) {
-    QDateEdit::focusOutEvent(event);
-    if (focus_.Out(event) && Alive()) LostFocus();
 }
 
 }  // namespace vantrelisk

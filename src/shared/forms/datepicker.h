@@ -18,17 +18,10 @@ public:
     void SetValue(const Date& date);
 
     Event<> Change;
-    Event<> GotFocus;
-    Event<> LostFocus;
 
 protected:
-    void focusInEvent(QFocusEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
     // Tab leaves the picker, as it leaves every other control; the arrows move between its fields.
     bool focusNextPrevChild(bool next) override { return QWidget::focusNextPrevChild(next); }
-
-private:
-    FocusTracker focus_;
 };
 
 }  // namespace vantrelisk

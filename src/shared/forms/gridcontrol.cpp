@@ -472,15 +472,13 @@ void GridControl::keyPressEvent(QKeyEvent* event) {
 }
 
 void GridControl::focusInEvent(QFocusEvent* event) {
-    QAbstractScrollArea::focusInEvent(event);
     UpdateCell(row_, col_);
-    if (focus_.In() && Alive()) GotFocus();
+    Control<QAbstractScrollArea>::focusInEvent(event);
 }
 
 void GridControl::focusOutEvent(QFocusEvent* event) {
-    QAbstractScrollArea::focusOutEvent(event);
     UpdateCell(row_, col_);
-    if (focus_.Out(event) && Alive()) LostFocus();
+    Control<QAbstractScrollArea>::focusOutEvent(event);
 }
 
 void GridControl::resizeEvent(QResizeEvent* event) {

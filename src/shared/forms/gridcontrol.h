@@ -49,9 +49,7 @@ public:
 
     Event<> Click;
     Event<> DblClick;
-    Event<int&, int> KeyDown;  // key code (13 Enter, 32 Space, 37..40 arrows), shift state
-    Event<> GotFocus;
-    Event<> LostFocus;
+    Event<int&, int> KeyDown;  // key code (keys::), shift state
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -79,8 +77,6 @@ private:
     int fixedCols_ = 1;
     int rowHeight_ = 0;  // pixels
     Qt::MouseButton pressedButton_ = Qt::NoButton;
-    // GotFocus/LostFocus follow the focus within the window, not the window's activation.
-    FocusTracker focus_;
 
     void changeEvent(QEvent* event) override;
 

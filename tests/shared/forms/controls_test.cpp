@@ -11,10 +11,10 @@
 
 #include "shared/forms/commondialog.h"
 #include "shared/forms/datepicker.h"
+#include "shared/forms/focuscolouring.h"
 #include "shared/forms/form.h"
 #include "shared/forms/printer.h"
 #include "shared/forms/qtdesktop.h"
-#include "shared/forms/textboxes.h"
 #include "shared/runtime/runtimeerror.h"
 #include "support/scripteddesktop.h"
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QString>
-
 namespace vantrelisk {
 
 class TextBox;
@@ -14,9 +12,7 @@ void FocusColourOut(TextBox& box);
 // The combo boxes' form: the colour only, the text is not selected.
 void FocusColourIn(ComboBox& box);
 void FocusColourOut(ComboBox& box);
-
-// The text the box would hold after the key: the typed character replaces the selection;
-// Backspace removes the selection or the character before the caret.
-QString TextAfterKey(const TextBox& box, int keyAscii);
+// Sets the box's GotFocus and LostFocus to the focus colouring, for a box with no other focus handling.
+void ColourOnFocus(TextBox& box);
 
 }  // namespace vantrelisk

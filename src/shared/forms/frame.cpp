@@ -1,0 +1,9 @@
+#include "shared/forms/frame.h"
+
+namespace vantrelisk {
+
+Frame::Frame(QWidget* parent) : Control<QGroupBox>(parent) {
+    setAutoFillBackground(true);
+}
+
+}  // namespace vantrelisk
