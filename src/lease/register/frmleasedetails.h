@@ -2,8 +2,8 @@
 
 #include <QString>
 #include <array>
-#include <variant>
 
+#include "lease/register/calculatorstate.h"
 #include "shared/forms/controls.h"
 #include "shared/forms/datepicker.h"
 #include "shared/forms/form.h"
@@ -132,17 +132,9 @@ public:
     void GridDepartment_KeyDown(int& keyCode, int shift);
     void GridDepartment_LostFocus();
 
-    // The calculator's state: one set for the program's run, untouched by unloading the form;
-    // only the C key clears it. A value is empty at start, the readout's text as it was stored,
-    // or a computed number.
-    using CalcValue = std::variant<std::monostate, QString, double>;
-    CalcValue CalcAccumulator;
-    CalcValue CalcOperand;
-    bool CalcDecimalEntered = false;
-    int CalcOperandCount = 0;
-    QString CalcLastInput;
-    QString CalcPendingOperator;
-    QString CalcPreviousReadout;
+    // The calculator's state: one for the program's run, untouched by unloading the form; only
+    // the C key clears it.
+    CalculatorState Calc;
 
 protected:
     void CreateControls() override;
@@ -165,7 +157,7 @@ private:
     void WireCalculatorEvents();
     void ResetCalculator();
     void ClearReadout();
-    void ApplyPendingOperator();
+    void ShowCalculation(CalculatorState::Refusal refusal);
 
     void CalculateInstalment();
     void UpdateTermDate();

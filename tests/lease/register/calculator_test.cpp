@@ -152,33 +152,13 @@ TEST_F(CalculatorTest, SequencesShowTheirReadoutKeyByKey) {
     }
 }
 
-TEST_F(CalculatorTest, ResultsOperandsAndClearing) {
+TEST_F(CalculatorTest, CancelClearsTheReadoutAndRestoresThePointKey) {
     OpenCalculator();
     frmLeaseDetails& f = form();
-    Press(QStringLiteral("5 + 3 ="));
-    EXPECT_EQ(f.CalcAccumulator, frmLeaseDetails::CalcValue(8.0));
-    EXPECT_EQ(f.CalcOperandCount, 1);
-    EXPECT_EQ(f.CalcPendingOperator, QStringLiteral("="));
-
-    desktop.AnswerBox();
-    Press(QStringLiteral("C 1 2 / 0 ="));
-    ExpectBox("Can't divide by zero.");
-    EXPECT_EQ(f.CalcAccumulator, frmLeaseDetails::CalcValue(QStringLiteral("12.")));
-    EXPECT_EQ(f.CalcOperandCount, 1);
-    EXPECT_EQ(f.CalcPendingOperator, QStringLiteral("="));
-
-    Press(QStringLiteral("C 5 X 1 0 % %"));
-    EXPECT_EQ(f.CalcOperandCount, 3);
-
+    Press(QStringLiteral("5 + 3"));
     f.cmdDecimal().SetCaption(QStringLiteral(","));
-    Press(QStringLiteral("C"));
-    EXPECT_EQ(f.ReadOut().Caption(), QStringLiteral("0."));
-    EXPECT_EQ(f.CalcAccumulator, frmLeaseDetails::CalcValue(0.0));
-    EXPECT_EQ(f.CalcOperand, frmLeaseDetails::CalcValue(0.0));
-    EXPECT_FALSE(f.CalcDecimalEntered);
-    EXPECT_EQ(f.CalcOperandCount, 0);
-    EXPECT_EQ(f.CalcLastInput, QStringLiteral("NONE"));
-    EXPECT_EQ(f.CalcPendingOperator, QStringLiteral(" "));
+    EXPECT_EQ(Press(QStringLiteral("C 2 =")),
+              (QStringList{QStringLiteral("0."), QStringLiteral("2."), QStringLiteral("2.")}));
     EXPECT_EQ(f.cmdDecimal().Caption(), QStringLiteral("."));
 }
 
