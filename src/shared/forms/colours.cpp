@@ -13,6 +13,10 @@ QColor ToQColor(std::uint32_t colour) {
                 return palette.color(QPalette::Base);
             case 0x08:
                 return palette.color(QPalette::Text);
+            case 0x0D:
+                return palette.color(QPalette::Highlight);
+            case 0x0E:
+                return palette.color(QPalette::HighlightedText);
             case 0x0F:
                 return palette.color(QPalette::Button);
             case 0x12:

@@ -15,7 +15,9 @@ constexpr std::pair<int, int> NamedKeys[] = {
     {Qt::Key_Space, keys::Space},     {Qt::Key_PageUp, keys::PageUp}, {Qt::Key_PageDown, keys::PageDown},
     {Qt::Key_End, keys::End},         {Qt::Key_Home, keys::Home},     {Qt::Key_Left, keys::Left},
     {Qt::Key_Up, keys::Up},           {Qt::Key_Right, keys::Right},   {Qt::Key_Down, keys::Down},
-    {Qt::Key_Insert, keys::Insert},   {Qt::Key_Delete, keys::Delete},
+    {Qt::Key_Insert, keys::Insert},   {Qt::Key_Delete, keys::Delete}, {Qt::Key_Semicolon, keys::Semicolon},
+    {Qt::Key_Equal, keys::Equal},     {Qt::Key_Comma, keys::Comma},   {Qt::Key_Minus, keys::Minus},
+    {Qt::Key_Period, keys::Period},   {Qt::Key_Slash, keys::Slash},
 };
 
 }  // namespace

@@ -28,6 +28,13 @@ inline constexpr int Down = 40;
 inline constexpr int Insert = 45;
 inline constexpr int Delete = 46;
 inline constexpr int F1 = 112;
+// The punctuation keys of a US keyboard.
+inline constexpr int Semicolon = 186;
+inline constexpr int Equal = 187;
+inline constexpr int Comma = 188;
+inline constexpr int Minus = 189;
+inline constexpr int Period = 190;
+inline constexpr int Slash = 191;
 }  // namespace keys
 
 // The key code of a Qt key, 0 for keys without one.

@@ -73,6 +73,7 @@ void Label::SetBackColor(std::uint32_t colour) {
 }
 
 void Label::SetForeColor(std::uint32_t colour) {
+    foreColor_ = colour;
     QPalette p = palette();
     p.setColor(QPalette::WindowText, ToQColor(colour));
     setPalette(p);

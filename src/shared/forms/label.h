@@ -23,6 +23,7 @@ public:
     void SetBorderStyle(int style);
     std::uint32_t BackColor() const { return backColor_; }
     void SetBackColor(std::uint32_t colour);
+    std::uint32_t ForeColor() const { return foreColor_; }
     void SetForeColor(std::uint32_t colour);
     // 0 left, 1 right, 2 centre.
     void SetAlignment(int alignment);
@@ -45,6 +46,7 @@ private:
     bool useMnemonic_ = true;
     int shortcutId_ = 0;
     std::uint32_t backColor_ = colours::ButtonFace;
+    std::uint32_t foreColor_ = colours::ButtonText;
 };
 
 }  // namespace vantrelisk
