@@ -124,28 +124,32 @@ e2e_begin() {
     mkdir -p "$work"
 }
 
-# Starts the program (a copy in $E2E_DIR/program, with the reference tables placed there, when that
-# folder exists) and answers its start-up notice; $MAIN is then the main window.
-start_lease() {
+# start_program TITLE: starts the program (a copy in $E2E_DIR/program, with the reference tables
+# placed there, when that folder exists) and answers its start-up notice, titled TITLE; $MAIN is then
+# the main window, whose caption is TITLE, " - " and the file's path or "Untitled".
+start_program() {
     local run=$program
+    MAIN_TITLE=$1
     if [ -d "$E2E_DIR/program" ]; then
         cp "$program" "$E2E_DIR/program/"
         run="$E2E_DIR/program/$(basename "$program")"
     fi
     "$run" > "$E2E_DIR/app.log" 2>&1 &
     E2E_APP=$!
-    focus "$(wait_window '^Vantrelisk Information Technology Lease$')"
+    focus "$(wait_window "^$MAIN_TITLE\$")"
     xdotool key Return
-    MAIN=$(wait_window '^Vantrelisk Information Technology Lease - Untitled$')
+    MAIN=$(wait_window "^$MAIN_TITLE - Untitled\$")
     focus "$MAIN"
 }
+
+start_lease() { start_program 'Vantrelisk Information Technology Lease'; }
 
 # Opens a register through File Open and the real file dialog.
 open_register() {
     focus "$MAIN"
     xdotool key ctrl+o
     choose_file Open "$1"
-    wait_window "^Vantrelisk Information Technology Lease - $1\$" > /dev/null
+    wait_window "^$MAIN_TITLE - $1\$" > /dev/null
     focus "$MAIN"
 }
 
@@ -161,14 +165,18 @@ add_months() {
     printf '%02d/%02d/%04d' $((10#$day)) "$month" "$year"
 }
 
-# Prints one lease record (225 bytes) from its 18 field texts, each padded with blanks or cut to its
-# width, ending in a carriage return.
-lease_record() {
-    local widths=(15 6 30 6 30 6 6 30 2 2 10 10 15 15 7 15 16 3) i
-    [ $# -eq ${#widths[@]} ] || fail "a lease record has ${#widths[@]} fields, not $#"
+# fixed_record "WIDTHS" FIELD...: one record of a register file from its field texts, each padded
+# with blanks or cut to its width, ending in a carriage return.
+fixed_record() {
+    local widths=($1) i
+    shift
+    [ $# -eq ${#widths[@]} ] || fail "a record of ${#widths[@]} fields, not $#"
     for i in "${!widths[@]}"; do printf '%-*.*s' "${widths[i]}" "${widths[i]}" "${@:i+1:1}"; done
     printf '\r'
 }
+
+# One lease record (225 bytes) from its 18 field texts.
+lease_record() { fixed_record "15 6 30 6 30 6 6 30 2 2 10 10 15 15 7 15 16 3" "$@"; }
 
 # Clicks at a point given in pixels from a window's top left corner.
 click_at() { xdotool mousemove --sync --window "$1" "$2" "$3" click 1; }

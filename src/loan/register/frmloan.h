@@ -15,6 +15,11 @@ public:
     GridControl& GridQuery() { return Touch(&GridQuery_); }
     CommonDialog& DlgOpen() { return DlgOpen_; }
 
+    void NewLoan();
+    void EditLoan();
+    // The loan of the current row, on the printer.
+    void PrintLoan();
+
     // The register becomes untitled: no current file, and the caption says so.
     void MakeUntitled();
 
