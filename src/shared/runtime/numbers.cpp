@@ -299,7 +299,7 @@ std::string FormatNumber(double value, std::string_view pattern) {
         for (std::size_t i = integer.size(); i > 3; i -= 3) integer.insert(i - 3, ",");
     }
 
-    std::string text = decimal.negative && scaled != "0" ? "-" : "";
+    std::string text = decimal.negative ? "-" : "";
     text += prefix;
     text += integer;
     if (decimals > 0) text += "." + fraction;
@@ -310,7 +310,14 @@ std::string FormatNumber(double value, std::string_view pattern) {
 double RoundHalfEven(double value, int places) {
     if (places < 0) throw RuntimeError(errors::InvalidProcedureCall);
     const Decimal decimal = ToDecimal(value);
-    if (decimal.IsZero() || decimal.exponent + 1LL + places >= kSignificantDigits) return value;
+    if (decimal.IsZero()) return value;
+    if (decimal.exponent + 1LL + places >= kSignificantDigits) {
+        // The decimal form has no digits beyond the places: it is the result. Beyond the range of a
+        // double it is not, and the value is already whole.
+        const std::string number = (decimal.negative ? "-" : "") + decimal.digits + "e" +
+                                   std::to_string(decimal.exponent - (kSignificantDigits - 1));
+        return ReadDecimal(number).value_or(value);
+    }
     const std::string scaled = RoundedDigits(decimal, places, Halves::ToEven);
     if (scaled == "0") return 0.0;
     const auto [integer, fraction] = SplitScaled(scaled, places);

@@ -25,12 +25,12 @@ std::string NumberText(double value);
 
 // Formats with a numeric pattern of the form [literal prefix][#,0 digits with optional ","
 // grouping][.0… decimals], e.g. "$###,##0.00", "0.00", "##,###,##0.00", "###,##0.00", "0".
-// Halves of the 15-significant-digit decimal form round away from zero; a negative result
-// (after rounding) puts "-" before everything ("-$5.00").
+// Halves of the 15-significant-digit decimal form round away from zero; a negative number puts
+// "-" before everything ("-$5.00"), even when it rounds to zero ("-$0.00").
 std::string FormatNumber(double value, std::string_view pattern);
 
-// Rounds to `places` decimals, halves (judged on the 15-significant-digit decimal form) to the
-// even digit: 0.125 -> 0.12, 0.375 -> 0.38, 2.675 -> 2.68.
+// Rounds to `places` decimals, judged on the 15-significant-digit decimal form, halves to the
+// even digit: 0.125 -> 0.12, 0.375 -> 0.38, 2.675 -> 2.68, 999999999999999.5 -> 1E+15.
 double RoundHalfEven(double value, int places);
 
 // Money text read back: NumberValue where it reads, formatted "0.00", then LeadingValue;

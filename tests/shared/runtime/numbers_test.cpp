@@ -155,7 +155,7 @@ TEST(FormatNumber, RoundsHalvesOfTheDecimalFormAwayFromZero) {
         {0.125, "0.13"},   {1.005, "1.01"},
         {-2.675, "-2.68"}, {2.674999, "2.67"},
         {0.005, "0.01"},   {0.0049, "0.00"},
-        {-0.004, "0.00"},  {-0.005, "-0.01"},
+        {-0.004, "-0.00"}, {-0.005, "-0.01"},
         {9.995, "10.00"},
     };
     for (const auto& c : cases) {
@@ -190,6 +190,23 @@ TEST(RoundHalfEven, RoundsHalvesToTheEvenDigit) {
     }
 }
 
+TEST(RoundHalfEven, LargeNumbersRoundOnTheirDecimalFormToo) {
+    const struct {
+        double value;
+        int places;
+        double rounded;
+    } cases[] = {
+        {999999999999999.5, 0, 1e15},
+        {1000000000000.456, 2, 1000000000000.46},
+        {-1000000000000.456, 2, -1000000000000.46},
+        {123456789012345678.0, 0, 123456789012346000.0},
+        {1e300, 2, 1e300},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(RoundHalfEven(c.value, c.places), c.rounded) << c.value << " at " << c.places;
+    }
+}
+
 TEST(RoundHalfEven, NegativePlacesAreAnInvalidCall) {
     EXPECT_EQ(RaisedError([] { RoundHalfEven(1.5, -1); }), errors::InvalidProcedureCall);
 }
@@ -200,6 +217,9 @@ TEST(MoneyText, FormatsDollarsAndCents) {
     EXPECT_EQ(MoneyText(-5), "-$5.00");
     EXPECT_EQ(MoneyText(470.73472223264709), "$470.73");
     EXPECT_EQ(MoneyText(1234567.005), "$1,234,567.01");
+    // A negative amount keeps its minus even when it rounds to nothing.
+    EXPECT_EQ(MoneyText(-0.001), "-$0.00");
+    EXPECT_EQ(MoneyText(-0.0), "$0.00");
 }
 
 TEST(MoneyValue, ReadsMoneyRoundedToCentsAndOtherTextAsZero) {
