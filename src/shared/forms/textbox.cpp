@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScopedValueRollback>
 #include <QValidator>
 #include <algorithm>
 
@@ -20,30 +21,43 @@ bool HasDefaultButton(const QWidget* widget) {
     return false;
 }
 
-// Limits what the user types or pastes; text set in code is not validated, so it is never cut.
+}  // namespace
+
+// Limits what the user types or pastes; text set in code is kept whole. What the user inserts
+// ends at the caret: the part of it beyond the maximum length is dropped.
 class MaxLengthValidator : public QValidator {
 public:
-    MaxLengthValidator(int maxLength, QObject* parent) : QValidator(parent), maxLength_(maxLength) {}
-    State validate(QString& input, int&) const override {
-        return input.size() > maxLength_ ? Invalid : Acceptable;
+    explicit MaxLengthValidator(TextBox& box) : QValidator(&box), box_(box) {}
+    State validate(QString& input, int& pos) const override {
+        const int max = box_.maxLength_;
+        const int excess = static_cast<int>(input.size()) - max;
+        if (excess <= 0) return Acceptable;
+        if (box_.settingText_ || box_.lengthBefore_ > max || excess > pos) return Invalid;
+        input.remove(pos - excess, excess);
+        pos -= excess;
+        return Acceptable;
     }
 
 private:
-    int maxLength_;
+    const TextBox& box_;
 };
 
-}  // namespace
-
 TextBox::TextBox(QWidget* parent) : Control<QLineEdit>(parent) {
-    connect(this, &QLineEdit::textChanged, this, [this] {
+    connect(this, &QLineEdit::textChanged, this, [this](const QString& text) {
+        lengthBefore_ = static_cast<int>(text.size());
         if (Alive()) Change();
     });
+}
+
+void TextBox::SetText(const QString& text) {
+    const QScopedValueRollback<bool> setting(settingText_, true);
+    setText(text);
 }
 
 void TextBox::SetMaxLength(int length) {
     maxLength_ = std::max(length, 0);
     delete validator();
-    setValidator(maxLength_ > 0 ? new MaxLengthValidator(maxLength_, this) : nullptr);
+    setValidator(maxLength_ > 0 ? new MaxLengthValidator(*this) : nullptr);
 }
 
 int TextBox::SelStart() const {

@@ -16,9 +16,9 @@ public:
 
     QString Text() const { return text(); }
     // Raises Change only when the text really changes.
-    void SetText(const QString& text) { setText(text); }
+    void SetText(const QString& text);
     int MaxLength() const { return maxLength_; }
-    // Limits typing and pasting (0 = no limit); text set in code is kept whole.
+    // Limits typing and pasting (0 = no limit): a longer paste is cut; text set in code is kept whole.
     void SetMaxLength(int length);
     int SelStart() const;
     void SetSelStart(int start);
@@ -40,8 +40,12 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    friend class MaxLengthValidator;
+
     std::uint32_t backColor_ = colours::WindowBackground;
     int maxLength_ = 0;
+    int lengthBefore_ = 0;  // the text's length before the change being validated
+    bool settingText_ = false;
 };
 
 // The text the box would hold after the key: the typed character replaces the selection;

@@ -216,6 +216,33 @@ TEST_F(ControlsTest, MaxLengthLimitsTyping) {
     EXPECT_EQ(form.txtName().Text(), QStringLiteral("$1,234,567,890.12"));
 }
 
+TEST_F(ControlsTest, APasteLongerThanTheRoomLeftIsCutAtTheMaxLength) {
+    struct Case {
+        const char* before;
+        int selStart, selLength;
+        const char* pasted;
+        const char* after;
+        int caret;
+    };
+    const Case cases[] = {
+        {"", 0, 0, "ABCDEFGHIJ", "ABCDEF", 6}, {"ab", 2, 0, "CDEFGH", "abCDEF", 6},
+        {"ab", 0, 0, "CDEFGH", "CDEFab", 4},   {"abcdef", 1, 2, "XYZ", "aXYdef", 3},
+        {"abcdef", 6, 0, "X", "abcdef", 6},
+    };
+    ShowActive();
+    TextBox& box = form.txtName();
+    box.SetFocus();
+    for (const Case& c : cases) {
+        box.SetText(QString::fromLatin1(c.before));
+        box.SetSelStart(c.selStart);
+        box.SetSelLength(c.selLength);
+        QApplication::clipboard()->setText(QString::fromLatin1(c.pasted));
+        QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(box.Text(), QString::fromLatin1(c.after)) << c.before << " + " << c.pasted;
+        EXPECT_EQ(box.SelStart(), c.caret) << c.before << " + " << c.pasted;
+    }
+}
+
 TEST_F(ControlsTest, EnterRunsTheDefaultButtonWithoutMovingTheFocus) {
     ShowActive();
     form.txtName().SetFocus();
