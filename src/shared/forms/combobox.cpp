@@ -19,6 +19,8 @@ void ComboBox::SetEditable(bool editable) {
     setEditable(editable);
     if (editable) {
         setInsertPolicy(QComboBox::NoInsert);
+        // The text stays exactly as typed: no inline completion from the list.
+        setCompleter(nullptr);
         ConnectEditor();
     }
 }
