@@ -20,6 +20,11 @@ public:
     void SetValue(bool value) { setChecked(value); }
 
     Event<> Click;
+
+protected:
+    // Right and Down select the next option of the group, Left and Up the previous one, in reading
+    // order whatever the group's layout; at either end the choice stays.
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 }  // namespace vantrelisk

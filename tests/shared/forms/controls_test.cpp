@@ -5,9 +5,11 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QKeySequence>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <array>
 
 #include "shared/forms/commondialog.h"
 #include "shared/forms/datepicker.h"
@@ -162,6 +164,16 @@ TEST_F(ControlsTest, ComboRaisesChangeOnTypingAndCodeButNotOnAPick) {
     EXPECT_EQ(Count(QStringLiteral("cmbMonth_Click")), 2);
 }
 
+TEST_F(ControlsTest, AComboKeepsItsTextExactlyAsTyped) {
+    ShowActive();
+    form.cmbMonth().SetFocus();
+    form.events.clear();
+    QTest::keyClicks(form.cmbMonth().lineEdit(), QStringLiteral("Ja"));
+    EXPECT_EQ(form.cmbMonth().Text(), QStringLiteral("Ja"));
+    EXPECT_EQ(form.cmbMonth().lineEdit()->selectedText(), QString());
+    EXPECT_EQ(Count(QStringLiteral("cmbMonth_Change")), 2);
+}
+
 TEST_F(ControlsTest, KeyPressDropsAKeyAndSeesTheSelectionReplaced) {
     ShowActive();
     TextBox& box = form.txtValue();
@@ -302,6 +314,86 @@ TEST_F(ControlsTest, ADataLabelShowsItsAmpersand) {
     label.SetUseMnemonic(false);
     EXPECT_EQ(label.text(), QStringLiteral("AT&T Finance"));
     EXPECT_EQ(label.Caption(), QStringLiteral("AT&T Finance"));
+}
+
+// Two option groups: Yes and No side by side, and three choices one under the other.
+class frmOptions : public Form {
+public:
+    frmOptions() : Form(QStringLiteral("frmOptions")) {}
+
+    OptionButton& opt(int index) { return Touch(&options_.at(index)); }
+    std::vector<QString> clicks;
+
+protected:
+    void CreateControls() override {
+        SetClientSize(6000, 3000);
+        auto* across = new Frame(Client());
+        across->Move(120, 120, 2600, 700);
+        auto* down = new Frame(Client());
+        down->Move(3000, 120, 2600, 1600);
+        const struct {
+            Frame* frame;
+            int left, top;
+            const char* caption;
+        } places[] = {{across, 120, 240, "Yes"},
+                      {across, 1320, 240, "No"},
+                      {down, 120, 240, "Monthly"},
+                      {down, 120, 600, "Quarterly"},
+                      {down, 120, 960, "Yearly"}};
+        std::size_t count = 0;
+        for (const auto& place : places) {
+            auto* option = new OptionButton(place.frame);
+            option->SetCaption(QString::fromLatin1(place.caption));
+            option->Move(place.left, place.top, 1100, 300);
+            option->Click = [this, option] { clicks.push_back(option->Caption()); };
+            options_.at(count++) = option;
+        }
+    }
+
+private:
+    std::array<OptionButton*, 5> options_{};
+};
+
+TEST(OptionGroup, EveryArrowKeyMovesTheChoiceWithinTheGroupWhateverItsLayout) {
+    struct Case {
+        int from;
+        Qt::Key key;
+        int to;
+    };
+    const Case cases[] = {
+        {0, Qt::Key_Right, 1},
+        {0, Qt::Key_Down, 1},
+        {1, Qt::Key_Left, 0},
+        {1, Qt::Key_Up, 0},
+        {2, Qt::Key_Down, 3},
+        {2, Qt::Key_Right, 3},
+        {4, Qt::Key_Up, 3},
+        {4, Qt::Key_Left, 3},
+        // The ends of a group: the choice stays.
+        {1, Qt::Key_Down, 1},
+        {0, Qt::Key_Up, 0},
+        {4, Qt::Key_Down, 4},
+        {2, Qt::Key_Left, 2},
+    };
+    test::ScriptedDesktop desktop;
+    frmOptions form;
+    QWidget* window = form.Window();
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(form.opt(c.from).Caption().toStdString() + " " +
+                     QKeySequence(c.key).toString().toStdString());
+        form.opt(c.from).SetValue(true);
+        form.opt(c.from).SetFocus();
+        form.clicks.clear();
+        QTest::keyClick(&form.opt(c.from), c.key);
+        EXPECT_TRUE(form.opt(c.to).hasFocus());
+        EXPECT_TRUE(form.opt(c.to).Value());
+        const std::vector<QString> clicks =
+            c.to == c.from ? std::vector<QString>{} : std::vector<QString>{form.opt(c.to).Caption()};
+        EXPECT_EQ(form.clicks, clicks);
+    }
 }
 
 TEST(CommonDialog, CancelRaises32755OrReturnsFalse) {
