@@ -7,26 +7,17 @@ namespace vantrelisk {
 frmPrint::frmPrint() : Form(QStringLiteral("frmPrint")) {}
 
 void frmPrint::CreateControls() {
-    struct Variant {
-        const char* caption;
-        int printTop;
-        int cancelTop;
-    };
-    const Variant variant = kind_ == ProgramKind::Loan ? Variant{"Vantrelisk Loan - Print", 240, 1080}
-                            : kind_ == ProgramKind::TermDeposit
-                                ? Variant{"Vantrelisk Term Deposit - Print", 120, 840}
-                                : Variant{"Vantrelisk Lease - Print", 120, 840};
-    SetCaption(QString::fromLatin1(variant.caption));
+    SetCaption(variant_.caption);
     SetClientSize(3855, 2535);
 
     cmdPrint_ = new CommandButton(Client());
     cmdPrint_->setObjectName(QStringLiteral("cmdPrint"));
     cmdPrint_->SetCaption(QStringLiteral("&Print ..."));
-    cmdPrint_->Move(2280, variant.printTop, 1335, 495);
+    cmdPrint_->Move(2280, variant_.printTop, 1335, 495);
     cmdCancel_ = new CommandButton(Client());
     cmdCancel_->setObjectName(QStringLiteral("cmdCancel"));
     cmdCancel_->SetCaption(QStringLiteral("&Cancel"));
-    cmdCancel_->Move(2280, variant.cancelTop, 1335, 495);
+    cmdCancel_->Move(2280, variant_.cancelTop, 1335, 495);
 
     // Created in tab order: "Print &All" comes before "Print &Selection".
     Frame1_ = new Frame(Client());

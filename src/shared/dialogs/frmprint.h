@@ -1,12 +1,19 @@
 #pragma once
 
+#include <QString>
 #include <array>
 
-#include "shared/dialogs/programkind.h"
 #include "shared/forms/controls.h"
 #include "shared/forms/form.h"
 
 namespace vantrelisk {
+
+// What differs between the programs' print options dialogs.
+struct PrintDialogVariant {
+    QString caption;  // "Vantrelisk Lease - Print"
+    int printTop = 120;
+    int cancelTop = 840;
+};
 
 // The print options dialog: the selected entry or all entries, and for all entries the active or
 // the inactive ones. The choice goes to the program's PrintCancelled, PrintAll and PrintActive.
@@ -14,9 +21,8 @@ class frmPrint : public Form {
 public:
     frmPrint();
 
-    // The program served; takes effect at the next load.
-    void SetProgramKind(ProgramKind kind) { kind_ = kind; }
-    ProgramKind Kind() const { return kind_; }
+    // The variant of the program that shows the dialog; takes effect at the next load.
+    void SetVariant(const PrintDialogVariant& variant) { variant_ = variant; }
 
     CommandButton& cmdPrint() { return Touch(&cmdPrint_); }
     CommandButton& cmdCancel() { return Touch(&cmdCancel_); }
@@ -36,7 +42,7 @@ protected:
 private:
     OptionButton* CreateOption(QWidget* frame, int index, const QString& caption, int top);
 
-    ProgramKind kind_ = ProgramKind::Lease;
+    PrintDialogVariant variant_;
     CommandButton* cmdPrint_ = nullptr;
     CommandButton* cmdCancel_ = nullptr;
     Frame* Frame1_ = nullptr;

@@ -8,7 +8,7 @@
 
 namespace vantrelisk {
 
-void MenuArray::Create(QMenuBar* bar, const QString& caption, std::initializer_list<MenuItem> items) {
+void MenuArray::Create(QMenuBar* bar, const QString& caption, const std::vector<MenuItem>& items) {
     menu_ = bar->addMenu(caption);
     items_.clear();
     int index = 0;

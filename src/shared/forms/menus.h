@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-#include <initializer_list>
 #include <vector>
 
 #include "shared/forms/events.h"
@@ -21,7 +20,7 @@ struct MenuItem {
 class MenuArray {
 public:
     MenuArray() = default;
-    void Create(QMenuBar* bar, const QString& caption, std::initializer_list<MenuItem> items);
+    void Create(QMenuBar* bar, const QString& caption, const std::vector<MenuItem>& items);
 
     QMenu* Menu() const { return menu_; }
     QAction* Item(int index) const { return items_.at(static_cast<std::size_t>(index)); }

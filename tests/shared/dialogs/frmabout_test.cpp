@@ -34,25 +34,51 @@ TEST_F(AboutBoxTest, EnterAndEscapeCloseTheBox) {
 }
 
 struct AboutCase {
-    ProgramKind kind;
+    AboutVariant variant;
     const char* title;
     bool logo;
     int titleLeft, titleTop, versionTop, disclaimerLeft, okTop;
     int clientWidth, clientHeight;
 };
 
-TEST_F(AboutBoxTest, EachProgramHasItsTitleAndLayoutAndOnlyTheLoanBoxHasNoLogo) {
+// The design with the logo, one that moves a label, and one without the logo.
+AboutVariant WithoutLogo() {
+    return {.programName = QStringLiteral("Loan"),
+            .clientWidth = 4335,
+            .clientHeight = 4455,
+            .logo = false,
+            .icon = {120, 120, 540, 540},
+            .title = {960, 120, 3165, 600},
+            .version = {960, 840, 3165, 225},
+            .description = {960, 1200, 3195, 1050},
+            .disclaimer = {120, 2520, 2550, 1785},
+            .ok = {2880, 3960, 1260, 345},
+            .white = {105, 4200, 2400},
+            .grey = {120, 4200, 2400}};
+}
+
+TEST_F(AboutBoxTest, TheShowingProgramGivesTheTitleAndLayout) {
+    AboutVariant movedDisclaimer{.programName = QStringLiteral("Term Deposit")};
+    movedDisclaimer.disclaimer.left = 180;
     const AboutCase cases[] = {
-        {ProgramKind::Lease, "Vantrelisk Information Technology Lease", true, 780, 1440, 2160, 240, 5280,
+        {{.programName = QStringLiteral("Lease")},
+         "Vantrelisk Information Technology Lease",
+         true,
+         780,
+         1440,
+         2160,
+         240,
+         5280,
+         4320,
+         5850},
+        {movedDisclaimer, "Vantrelisk Information Technology Term Deposit", true, 780, 1440, 2160, 180, 5280,
          4320, 5850},
-        {ProgramKind::TermDeposit, "Vantrelisk Information Technology Term Deposit", true, 780, 1440, 2160,
-         180, 5280, 4320, 5850},
-        {ProgramKind::Loan, "Vantrelisk Information Technology Loan", false, 960, 120, 840, 120, 3960, 4335,
+        {WithoutLogo(), "Vantrelisk Information Technology Loan", false, 960, 120, 840, 120, 3960, 4335,
          4455},
     };
     for (const AboutCase& c : cases) {
         SCOPED_TRACE(c.title);
-        form.SetProgramKind(c.kind);
+        form.SetVariant(c.variant);
         form.Show();
         EXPECT_EQ(form.Caption(), QStringLiteral("About"));
         EXPECT_TRUE(form.lblTitle().Caption().startsWith(QString::fromLatin1(c.title)));

@@ -100,23 +100,16 @@ TEST_F(PrintOptionsTest, EscapeDoesNothingAndEnterPressesTheFocusedButton) {
     EXPECT_EQ(program.PrintCancelled, True);
 }
 
-struct LayoutCase {
-    ProgramKind kind;
-    const char* caption;
-    int printTop, cancelTop;
-};
-
-TEST_F(PrintOptionsTest, EachProgramHasItsCaptionAndButtonsAndTheDialogIsCentred) {
-    const LayoutCase cases[] = {
-        {ProgramKind::Lease, "Vantrelisk Lease - Print", 120, 840},
-        {ProgramKind::TermDeposit, "Vantrelisk Term Deposit - Print", 120, 840},
-        {ProgramKind::Loan, "Vantrelisk Loan - Print", 240, 1080},
+TEST_F(PrintOptionsTest, TheShowingProgramGivesTheCaptionAndButtonsAndTheDialogIsCentred) {
+    const PrintDialogVariant cases[] = {
+        {QStringLiteral("Vantrelisk Lease - Print"), 120, 840},
+        {QStringLiteral("Vantrelisk Loan - Print"), 240, 1080},
     };
-    for (const LayoutCase& c : cases) {
-        SCOPED_TRACE(c.caption);
-        form.SetProgramKind(c.kind);
+    for (const PrintDialogVariant& c : cases) {
+        SCOPED_TRACE(c.caption.toStdString());
+        form.SetVariant(c);
         form.Show();
-        EXPECT_EQ(form.Caption(), QString::fromLatin1(c.caption));
+        EXPECT_EQ(form.Caption(), c.caption);
         EXPECT_EQ(form.cmdPrint().Top(), c.printTop);
         EXPECT_EQ(form.cmdCancel().Top(), c.cancelTop);
         EXPECT_EQ(form.cmdPrint().Caption(), QStringLiteral("&Print ..."));

@@ -1,0 +1,358 @@
+#include "shared/register/registerwindow.h"
+
+#include <algorithm>
+
+#include "shared/dialogs/frmabout.h"
+#include "shared/dialogs/frmprint.h"
+#include "shared/forms/desktop.h"
+#include "shared/forms/printer.h"
+#include "shared/forms/program.h"
+#include "shared/register/filenames.h"
+#include "shared/register/registerfile.h"
+#include "shared/runtime/recordfile.h"
+#include "shared/runtime/runtimeerror.h"
+
+namespace vantrelisk {
+
+namespace {
+Program& program() {
+    return Program::Current();
+}
+
+bool AskSaveFirst() {
+    return desktop().MsgBox(QStringLiteral("Save file before exiting?"), MsgIcon::Question, MsgButtons::YesNo,
+                            QStringLiteral("Save File?")) == MsgAnswer::Yes;
+}
+}  // namespace
+
+RegisterWindow::RegisterWindow(const RegisterDesign& design) : Form(design.formName), design_(design) {
+    DlgOpen_.SetDefaultExt(design.defaultExt);
+    DlgOpen_.SetFilter(design.filter);
+    DlgOpen_.SetCancelError(true);
+}
+
+bool RegisterWindow::PointerNormal() {
+    return desktop().MousePointer() == pointers::Normal;
+}
+
+int RegisterWindow::ToolbarIndex(RegisterCommand command) {
+    Window();
+    const auto& buttons = design_.toolbar;
+    const auto found = std::find_if(buttons.begin(), buttons.end(),
+                                    [command](const auto& button) { return button.command == command; });
+    Q_ASSERT(found != buttons.end());
+    return static_cast<int>(found - buttons.begin());
+}
+
+PictureBox& RegisterWindow::ToolbarRaised(RegisterCommand command) {
+    return toolbar_.Raised(ToolbarIndex(command));
+}
+
+PictureBox& RegisterWindow::ToolbarPressed(RegisterCommand command) {
+    return toolbar_.Pressed(ToolbarIndex(command));
+}
+
+void RegisterWindow::CreateControls() {
+    SetCaption(RegisterCaption(design_.captionPrefix, QString()));
+    SetClientSize(design_.clientWidth, design_.clientHeight);
+    SetFixedBorder(false);
+
+    mnuFileItem_.Create(MenuBar(), QStringLiteral("&File"),
+                        {{QStringLiteral("&New"), {}},
+                         {QStringLiteral("&Open"), QStringLiteral("Ctrl+O")},
+                         {QStringLiteral("-"), {}},
+                         {QStringLiteral("&Save"), QStringLiteral("Ctrl+S")},
+                         {QStringLiteral("Save &As"), QStringLiteral("Ctrl+A")},
+                         {QStringLiteral("-"), {}},
+                         {QStringLiteral("&Print"), QStringLiteral("Ctrl+P")},
+                         {QStringLiteral("-"), {}},
+                         {QStringLiteral("E&xit"), {}}});
+    mnuFileItem_.Click = [this](int index) { mnuFileItem_Click(index); };
+    std::vector<MenuItem> commands;
+    for (const auto& entry : design_.gridMenu) commands.push_back(entry.item);
+    mnuGridItem_.Create(MenuBar(), design_.gridMenuCaption, commands);
+    mnuGridItem_.Click = [this](int index) { mnuGridItem_Click(index); };
+    CreateProgramMenus();
+    mnuHelpItem_.Create(MenuBar(), QStringLiteral("&Help"), {{QStringLiteral("&About"), {}}});
+    mnuHelpItem_.Click = [this](int index) { mnuHelpItem_Click(index); };
+
+    PicLogo_ = new PictureBox(Client());
+    Place(*PicLogo_, design_.logo);
+    PicLogo_->SetDecorative();
+    PicLogo_->SetPicture(QStringLiteral(":/pictures/logo.svg"));
+    toolbar_.Clear();
+    for (const auto& button : design_.toolbar) {
+        const RegisterCommand command = button.command;
+        toolbar_.Add(Client(), button.picture, button.left, design_.toolbarTop,
+                     [this, command] { RunCommand(command); });
+    }
+
+    Grid_ = new GridControl(Client());
+    Place(*Grid_, design_.grid);
+    Grid_->SetRows(2);
+    Grid_->SetCols(design_.format->ColumnCount());
+    Grid_->SetFixedRows(1);
+    Grid_->SetFixedCols(design_.fixedCols);
+    Grid_->DblClick = [this] { Grid_DblClick(); };
+    CreateProgramControls();
+}
+
+void RegisterWindow::Form_Load() {
+    desktop().MsgBox(design_.noticeText, MsgIcon::Information, MsgButtons::OK, design_.noticeTitle);
+    program().PrintAll = False;
+    program().PrintActive = False;
+    program().DataChanged = False;
+    desktop().SetMousePointer(pointers::Normal);
+    SetUpRegisterGrid(Grid(), *design_.format);
+}
+
+void RegisterWindow::Form_Resize() {
+    GridControl& grid = Grid();
+    grid.SetWidth(Width() - 800);
+    if (grid.Top() + 1800 < Height()) grid.SetHeight(Height() - 2200);
+}
+
+void RegisterWindow::Form_Unload() {
+    // Closing never stops: a failed or cancelled save ends the program without saving.
+    filePath_.clear();
+    try {
+        if (program().DataChanged == True && AskSaveFirst()) {
+            PrepareSaveFile();
+            WriteRegister();
+        }
+    } catch (const RuntimeError& error) {
+        desktop().SetMousePointer(pointers::Normal);
+        if (error.number() != errors::CancelError)
+            ReportFileFailure(error.number(), QString::fromStdString(error.what()));
+    }
+}
+
+void RegisterWindow::SaveFirst() {
+    if (program().DataChanged != True) return;
+    if (AskSaveFirst()) {
+        PrepareSaveFile();
+        WriteRegister();
+    }
+}
+
+void RegisterWindow::PrepareSaveFile() {
+    if (DlgOpen_.FileName().trimmed().isEmpty()) {
+        DlgOpen_.ShowSave();
+        ShowCaption();
+    }
+}
+
+void RegisterWindow::WriteRegister() {
+    desktop().SetMousePointer(pointers::Hourglass);
+    filePath_ = DlgOpen_.FileName();
+    fileSaving_ = true;
+    WriteRegisterFile(Grid(), *design_.format, filePath_);
+    desktop().SetMousePointer(pointers::Normal);
+}
+
+void RegisterWindow::ShowCaption() {
+    SetCaption(RegisterCaption(design_.captionPrefix, DlgOpen_.FileName()));
+}
+
+void RegisterWindow::WrongFile() {
+    desktop().MsgBox(design_.wrongFileText, MsgIcon::Question, MsgButtons::YesNo, design_.wrongFileTitle);
+}
+
+void RegisterWindow::mnuFileItem_Click(int index) {
+    filePath_.clear();
+    try {
+        switch (index) {
+            case 0:
+                NewFile();
+                break;
+            case 1:
+                OpenFile();
+                break;
+            case 3:
+                SaveFile();
+                break;
+            case 4:
+                SaveFileAs();
+                break;
+            case 6:
+                PrintRegister();
+                break;
+            case 8:
+                SaveFirst();
+                desktop().End();
+                break;
+            default:
+                desktop().SetMousePointer(pointers::Normal);
+                break;
+        }
+    } catch (const RuntimeError& error) {
+        desktop().SetMousePointer(pointers::Normal);
+        if (error.number() != errors::CancelError)
+            ReportFileFailure(error.number(), QString::fromStdString(error.what()));
+    }
+}
+
+void RegisterWindow::NewFile() {
+    SaveFirst();
+    desktop().SetMousePointer(pointers::Hourglass);
+    DlgOpen_.SetFileName(QString());
+    ShowCaption();
+    EmptyRegister(Grid(), *design_.format);
+    program().DataChanged = False;
+    desktop().SetMousePointer(pointers::Normal);
+}
+
+// A name that fails the test, or a missing file, never becomes the current file.
+void RegisterWindow::OpenFile() {
+    SaveFirst();
+    const QString current = DlgOpen_.FileName();
+    DlgOpen_.ShowOpen();
+    const QString chosen = DlgOpen_.FileName();
+    if (!HasRegisterExtension(chosen, design_.defaultExt) || !FileExists(chosen.toStdString())) {
+        DlgOpen_.SetFileName(current);
+        WrongFile();
+        return;
+    }
+    desktop().SetMousePointer(pointers::Hourglass);
+    ShowCaption();
+    filePath_ = chosen;
+    fileSaving_ = false;
+    ReadRegisterFile(Grid(), *design_.format, chosen);
+    desktop().SetMousePointer(pointers::Normal);
+    program().DataChanged = False;
+}
+
+void RegisterWindow::SaveFile() {
+    PrepareSaveFile();
+    WriteRegister();
+    program().DataChanged = False;
+    desktop().SetMousePointer(pointers::Normal);
+}
+
+// A refused name or a declined replacement leaves the current file and the caption as they were.
+void RegisterWindow::SaveFileAs() {
+    const QString previous = DlgOpen_.FileName();
+    DlgOpen_.ShowSave();
+    const QString chosen = DlgOpen_.FileName();
+    DlgOpen_.SetFileName(previous);
+    if (!HasRegisterExtension(chosen, design_.defaultExt)) {
+        WrongFile();
+        return;
+    }
+    if (FileExists(chosen.toStdString()) &&
+        desktop().MsgBox(design_.replaceText, MsgIcon::Question, MsgButtons::YesNo, design_.replaceTitle) ==
+            MsgAnswer::No) {
+        return;
+    }
+    DlgOpen_.SetFileName(chosen);
+    ShowCaption();
+    WriteRegister();
+    program().DataChanged = False;
+    desktop().SetMousePointer(pointers::Normal);
+}
+
+void RegisterWindow::ReportFileFailure(int errorNumber, const QString& reason) {
+    if (filePath_.isEmpty()) return;
+    desktop().MsgBox(
+        QStringLiteral("The %1 file could not be %2:\n%3\n\n%4 (error %5)")
+            .arg(design_.fileKind, fileSaving_ ? QStringLiteral("saved") : QStringLiteral("opened"),
+                 filePath_, reason)
+            .arg(errorNumber),
+        MsgIcon::Critical);
+    filePath_.clear();
+}
+
+bool RegisterWindow::EntrySelected() {
+    GridControl& grid = Grid();
+    return grid.Rows() > 2 && PointerNormal() && (!design_.entryRowSelected || grid.Row() > 0) &&
+           !grid.Text().trimmed().isEmpty();
+}
+
+void RegisterWindow::DeleteEntry() {
+    if (!EntrySelected()) {
+        desktop().MsgBox(design_.deleteRefusal, MsgIcon::Information);
+        return;
+    }
+    if (desktop().MsgBox(design_.deleteQuestion, MsgIcon::Question, MsgButtons::YesNo,
+                         QStringLiteral("Delete")) == MsgAnswer::Yes) {
+        GridControl& grid = Grid();
+        grid.RemoveItem(grid.Row());
+        program().DataChanged = True;
+    }
+}
+
+void RegisterWindow::RunCommand(RegisterCommand command) {
+    switch (command) {
+        case RegisterCommand::New:
+            NewEntry();
+            break;
+        case RegisterCommand::Edit:
+            EditEntry();
+            break;
+        case RegisterCommand::Delete:
+            DeleteEntry();
+            break;
+        case RegisterCommand::Search:
+            if (PointerNormal()) ShowSearch();
+            break;
+        case RegisterCommand::Amortise:
+            AmortiseEntry();
+            break;
+    }
+}
+
+void RegisterWindow::mnuGridItem_Click(int index) {
+    if (index >= 0 && index < static_cast<int>(design_.gridMenu.size()))
+        RunCommand(design_.gridMenu[static_cast<std::size_t>(index)].command);
+}
+
+void RegisterWindow::mnuHelpItem_Click(int) {
+    auto& about = Forms<frmAbout>();
+    about.SetVariant(design_.about);
+    about.ShowModal();
+}
+
+void RegisterWindow::Grid_DblClick() {
+    EditEntry();
+}
+
+// File Print, run under the File menu's error trap: a cancelled printer dialog ends it there.
+void RegisterWindow::PrintRegister() {
+    GridControl& grid = Grid();
+    if (grid.Row() <= 0 || grid.Text().trimmed().isEmpty()) {
+        desktop().MsgBox(design_.printRefusal, MsgIcon::Question, MsgButtons::OK, design_.printRefusalTitle);
+        return;
+    }
+    frmPrint& options = Forms<frmPrint>();
+    options.SetVariant(design_.printDialog);
+    options.ShowModal();
+    if (program().PrintCancelled == True) return;
+    DlgOpen_.ShowPrinter();
+
+    Printer& printer = Printer::Current();
+    desktop().SetMousePointer(pointers::Hourglass);
+    if (program().PrintAll == True) {
+        // Rows 1 to Rows-2, two entries a page: the trailing blank row is never printed.
+        int onPage = 0;
+        grid.SetRow(0);
+        while (grid.Row() < grid.Rows() - 2) {
+            grid.SetRow(grid.Row() + 1);
+            grid.SetCol(design_.activeColumn);
+            const QString active = grid.Text();
+            if ((active == QStringLiteral("No") && program().PrintActive == False) ||
+                (active == QStringLiteral("Yes") && program().PrintActive == True)) {
+                PrintEntry();
+                if (++onPage == 2) {
+                    printer.NewPage();
+                    onPage = 0;
+                }
+            }
+        }
+    } else {
+        PrintEntry();
+    }
+    desktop().SetMousePointer(pointers::Normal);
+    printer.EndDoc();
+}
+
+}  // namespace vantrelisk

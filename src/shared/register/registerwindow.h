@@ -1,0 +1,128 @@
+#pragma once
+
+#include <QString>
+
+#include "shared/forms/commondialog.h"
+#include "shared/forms/controls.h"
+#include "shared/forms/form.h"
+#include "shared/forms/gridcontrol.h"
+#include "shared/forms/menus.h"
+#include "shared/register/picturetoolbar.h"
+#include "shared/register/registerdesign.h"
+
+namespace vantrelisk {
+
+// A program's main window: the register grid, the logo, the picture toolbar, the File, command
+// and Help menus, the start-up notice, the caption, saving and closing, Delete and the print loop,
+// all as its RegisterDesign says. The program supplies the hooks below.
+class RegisterWindow : public Form {
+public:
+    // `design` must outlive the window.
+    explicit RegisterWindow(const RegisterDesign& design);
+
+    GridControl& Grid() { return Touch(&Grid_); }
+    PictureBox& PicLogo() { return Touch(&PicLogo_); }
+    CommonDialog& DlgOpen() { return DlgOpen_; }
+
+    // The raised and pressed pictures of a command's toolbar button; the design must have one.
+    PictureBox& ToolbarRaised(RegisterCommand command);
+    PictureBox& ToolbarPressed(RegisterCommand command);
+    PictureBox& PicNewUp() { return ToolbarRaised(RegisterCommand::New); }
+    PictureBox& PicNewDown() { return ToolbarPressed(RegisterCommand::New); }
+    PictureBox& PicEditUp() { return ToolbarRaised(RegisterCommand::Edit); }
+    PictureBox& PicEditDown() { return ToolbarPressed(RegisterCommand::Edit); }
+    PictureBox& PicDeleteUp() { return ToolbarRaised(RegisterCommand::Delete); }
+    PictureBox& PicDeleteDown() { return ToolbarPressed(RegisterCommand::Delete); }
+    PictureBox& PicSearchUp() { return ToolbarRaised(RegisterCommand::Search); }
+    PictureBox& PicSearchDown() { return ToolbarPressed(RegisterCommand::Search); }
+    PictureBox& PicAmortiseUp() { return ToolbarRaised(RegisterCommand::Amortise); }
+    PictureBox& PicAmortiseDown() { return ToolbarPressed(RegisterCommand::Amortise); }
+
+    MenuArray& mnuFileItem() {
+        Window();
+        return mnuFileItem_;
+    }
+    MenuArray& mnuGridItem() {
+        Window();
+        return mnuGridItem_;
+    }
+    MenuArray& mnuHelpItem() {
+        Window();
+        return mnuHelpItem_;
+    }
+
+    // With DataChanged True, asks "Save file before exiting?" and on Yes saves to the current file
+    // (asking for one if untitled). Leaves DataChanged alone; a cancelled dialog or a failed save
+    // raises RuntimeError to the caller.
+    void SaveFirst();
+    // An entry is selected: Rows > 2, the normal pointer, the current cell's trimmed text not
+    // empty and, where the design says so, a current row above 0.
+    bool EntrySelected();
+    // Removes the selected entry after the design's question and sets DataChanged; refuses
+    // without a selected entry.
+    void DeleteEntry();
+    // Runs a command of the command menu or the toolbar.
+    void RunCommand(RegisterCommand command);
+
+    // File: 0 New, 1 Open, 3 Save, 4 Save As, 6 Print, 8 Exit, under one error trap.
+    void mnuFileItem_Click(int index);
+    // The design's command menu, by item.
+    void mnuGridItem_Click(int index);
+    // 0 About, in the design's variant.
+    void mnuHelpItem_Click(int index);
+    // Edits the entry double-clicked.
+    void Grid_DblClick();
+
+protected:
+    const RegisterDesign& Design() const { return design_; }
+    static bool PointerNormal();
+
+    // The program's commands: New, Edit and the search dialog (shown only while the pointer is
+    // normal), Amortise (nothing by default), and the printed block of the current row.
+    virtual void NewEntry() = 0;
+    virtual void EditEntry() = 0;
+    virtual void ShowSearch() = 0;
+    virtual void AmortiseEntry() {}
+    virtual void PrintEntry() = 0;
+    // The program's own menus, created between the command menu and Help.
+    virtual void CreateProgramMenus() {}
+    // The program's own controls, created after the grid.
+    virtual void CreateProgramControls() {}
+
+    void CreateControls() override;
+    void Form_Load() override;
+    void Form_Resize() override;
+    void Form_Unload() override;
+
+    // An untitled register asks for a file with the save dialog, which then names the caption.
+    // The old file stays until WriteRegister replaces it.
+    void PrepareSaveFile();
+    // Writes the register to the current file under the hourglass.
+    void WriteRegister();
+
+private:
+    int ToolbarIndex(RegisterCommand command);
+    void NewFile();
+    void OpenFile();
+    void SaveFile();
+    void SaveFileAs();
+    void PrintRegister();
+    void ShowCaption();
+    void WrongFile();
+    void ReportFileFailure(int errorNumber, const QString& reason);
+
+    const RegisterDesign& design_;
+    GridControl* Grid_ = nullptr;
+    PictureBox* PicLogo_ = nullptr;
+    PictureToolbar toolbar_;
+    MenuArray mnuFileItem_;
+    MenuArray mnuGridItem_;
+    MenuArray mnuHelpItem_;
+    CommonDialog DlgOpen_;
+
+    // The file a failing file command was reading or writing, and whether it was a save.
+    QString filePath_;
+    bool fileSaving_ = false;
+};
+
+}  // namespace vantrelisk

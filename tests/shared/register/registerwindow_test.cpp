@@ -1,0 +1,194 @@
+#include "shared/register/registerwindow.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QMenu>
+#include <QTest>
+
+#include "shared/forms/desktop.h"
+#include "shared/forms/printer.h"
+#include "shared/forms/program.h"
+#include "support/scripteddesktop.h"
+
+namespace vantrelisk {
+namespace {
+
+constexpr std::array<RegisterColumn, 3> kColumns{{{"Code", 1000, 4}, {"Name", 2000, 6}, {"Active", 800, 3}}};
+constexpr RegisterFormat kFormat{kColumns, true};
+
+// A register unlike the lease one: the trailing record stored, a row test in the selection, four
+// toolbar buttons and no Amortise.
+const RegisterDesign& ThingDesign() {
+    static const RegisterDesign design = [] {
+        using Command = RegisterCommand;
+        RegisterDesign d;
+        d.formName = QStringLiteral("frmThing");
+        d.captionPrefix = QStringLiteral("Thing - ");
+        d.noticeText = QStringLiteral("Welcome.");
+        d.noticeTitle = QStringLiteral("Thing notice");
+        d.format = &kFormat;
+        d.defaultExt = QStringLiteral("thg");
+        d.filter = QStringLiteral("Thing Files (*.thg)");
+        d.fileKind = QStringLiteral("thing");
+        d.wrongFileText = QStringLiteral("This is not a thing file.");
+        d.wrongFileTitle = QStringLiteral("Thing File Only");
+        d.replaceText = QStringLiteral("Replace the thing?");
+        d.replaceTitle = QStringLiteral("Over Write?");
+        d.gridMenuCaption = QStringLiteral("&Grid");
+        d.gridMenu = {{{QStringLiteral("&New"), {}}, Command::New},
+                      {{QStringLiteral("&Edit"), {}}, Command::Edit},
+                      {{QStringLiteral("&Delete"), {}}, Command::Delete},
+                      {{QStringLiteral("&Search"), {}}, Command::Search}};
+        d.toolbar = {{QStringLiteral("new"), 3720, Command::New},
+                     {QStringLiteral("edit"), 4800, Command::Edit},
+                     {QStringLiteral("delete"), 5880, Command::Delete},
+                     {QStringLiteral("search"), 6960, Command::Search}};
+        d.entryRowSelected = true;
+        d.deleteQuestion = QStringLiteral("Delete the existing Thing?");
+        d.deleteRefusal = QStringLiteral("A Thing must be selected.");
+        d.printRefusal = QStringLiteral("Select a Thing to print.");
+        d.printRefusalTitle = QStringLiteral("Printing Thing.");
+        d.activeColumn = 2;
+        d.printDialog = {QStringLiteral("Thing - Print"), 240, 1080};
+        d.about.programName = QStringLiteral("Thing");
+        return d;
+    }();
+    return design;
+}
+
+class frmThing : public RegisterWindow {
+public:
+    frmThing() : RegisterWindow(ThingDesign()) {}
+    std::vector<QString> ran;
+
+protected:
+    void NewEntry() override { ran.push_back(QStringLiteral("new")); }
+    void EditEntry() override { ran.push_back(QStringLiteral("edit ") + Grid().TextMatrix(Grid().Row(), 0)); }
+    void ShowSearch() override { ran.push_back(QStringLiteral("search")); }
+    void PrintEntry() override { Printer::Current().Print({{0, Grid().TextMatrix(Grid().Row(), 0)}}); }
+};
+
+QByteArray Contents(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+class RegisterWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        desktop.AnswerBox();  // the start-up notice
+        form.Show();
+    }
+
+    void SetEntries(const std::vector<QStringList>& entries) {
+        GridControl& grid = form.Grid();
+        grid.SetRows(static_cast<int>(entries.size()) + 2);
+        for (int row = 1; row <= static_cast<int>(entries.size()); ++row) {
+            for (int k = 0; k < 3; ++k)
+                grid.SetTextMatrix(row, k, entries[static_cast<std::size_t>(row - 1)].value(k));
+        }
+    }
+
+    test::ScriptedDesktop desktop{QStringLiteral("Thing")};
+    Program program{QStringLiteral("Thing")};
+    frmThing& form = Forms<frmThing>();
+};
+
+TEST_F(RegisterWindowTest, StartsFromTheDesign) {
+    ASSERT_EQ(desktop.boxes.size(), 1u);
+    EXPECT_EQ(desktop.boxes[0].text, QStringLiteral("Welcome."));
+    EXPECT_EQ(desktop.boxes[0].title, QStringLiteral("Thing notice"));
+    EXPECT_EQ(form.Caption(), QStringLiteral("Thing - Untitled"));
+    EXPECT_EQ(form.Grid().TextMatrix(0, 1), QStringLiteral("Name"));
+    EXPECT_EQ(form.Grid().FixedCols(), 1);
+    EXPECT_EQ(form.mnuGridItem().Menu()->title(), QStringLiteral("&Grid"));
+    EXPECT_EQ(form.mnuGridItem().Count(), 4);
+    EXPECT_EQ(form.PicSearchUp().Left(), 6960);
+}
+
+TEST_F(RegisterWindowTest, MenuAndToolbarRunTheProgramsCommandsAndSearchOnlyWithTheNormalPointer) {
+    SetEntries({{"A", "first", "Yes"}});
+    form.Grid().SetRow(1);
+    form.Grid().SetCol(1);
+    for (int index : {0, 1, 3}) form.mnuGridItem_Click(index);
+    QTest::mousePress(&form.PicEditUp(), Qt::RightButton, {}, QPoint(10, 10));
+    EXPECT_FALSE(form.PicEditUp().Visible());
+    QTest::mouseRelease(&form.PicEditDown(), Qt::RightButton, {}, QPoint(10, 10));
+    EXPECT_TRUE(form.PicEditUp().Visible());
+    form.Grid_DblClick();
+    desktop.SetMousePointer(pointers::Hourglass);
+    form.RunCommand(RegisterCommand::Search);
+    EXPECT_EQ(form.ran, (std::vector<QString>{"new", "edit A", "search", "edit A", "edit A"}));
+}
+
+TEST_F(RegisterWindowTest, TheSelectionNeedsAnEntryRowWhereTheDesignSaysSo) {
+    SetEntries({{"A", "first", "Yes"}, {"B", "second", "No"}});
+    form.Grid().SetRow(0);
+    form.Grid().SetCol(1);
+    EXPECT_FALSE(form.EntrySelected());
+    desktop.AnswerBox();
+    form.DeleteEntry();
+    EXPECT_EQ(desktop.boxes.back().text, QStringLiteral("A Thing must be selected."));
+    EXPECT_EQ(desktop.boxes.back().title, QStringLiteral("Thing"));
+
+    form.Grid().SetRow(1);
+    desktop.AnswerBox(MsgAnswer::Yes);
+    form.DeleteEntry();
+    EXPECT_EQ(desktop.boxes.back().text, QStringLiteral("Delete the existing Thing?"));
+    EXPECT_EQ(form.Grid().Rows(), 3);
+    EXPECT_EQ(form.Grid().TextMatrix(1, 0), QStringLiteral("B"));
+    EXPECT_EQ(program.DataChanged, True);
+}
+
+TEST_F(RegisterWindowTest, SaveAsAndOpenFollowTheDesignsFileFormatAndTexts) {
+    SetEntries({{"A", "first", "Yes"}});
+    program.DataChanged = True;
+    const QString path = desktop.Path(QStringLiteral("one.thg"));
+    desktop.AnswerFileDialog(path);
+    form.mnuFileItem_Click(4);
+    EXPECT_EQ(Contents(path), QByteArray("A   first Yes\r") + QByteArray(13, ' ') + '\r');
+    EXPECT_EQ(form.Caption(), QStringLiteral("Thing - ") + path);
+    EXPECT_EQ(program.DataChanged, False);
+
+    desktop.AnswerFileDialog(desktop.Path(QStringLiteral("one.lea")));
+    desktop.AnswerBox(MsgAnswer::No);
+    form.mnuFileItem_Click(1);
+    EXPECT_EQ(desktop.boxes.back().text, QStringLiteral("This is not a thing file."));
+    EXPECT_EQ(desktop.boxes.back().title, QStringLiteral("Thing File Only"));
+    EXPECT_EQ(form.DlgOpen().FileName(), path);
+
+    desktop.AnswerFileDialog(path);
+    desktop.AnswerBox(MsgAnswer::No);
+    form.mnuFileItem_Click(4);
+    EXPECT_EQ(desktop.boxes.back().title, QStringLiteral("Over Write?"));
+
+    form.mnuFileItem_Click(0);
+    EXPECT_EQ(form.Caption(), QStringLiteral("Thing - Untitled"));
+    desktop.AnswerFileDialog(path);
+    form.mnuFileItem_Click(1);
+    EXPECT_EQ(form.Grid().Rows(), 3);
+    EXPECT_EQ(form.Grid().TextMatrix(1, 1), QStringLiteral("first"));
+}
+
+TEST_F(RegisterWindowTest, PrintAllPrintsTheChosenKindByTheDesignsActiveColumn) {
+    SetEntries({{"A", "", "Yes"}, {"B", "", "No"}, {"C", "", "No"}, {"D", "", "No"}});
+    form.Grid().SetRow(1);
+    desktop.OnModal(QStringLiteral("frmPrint"), [] {
+        auto& options = Forms<frmPrint>();
+        EXPECT_EQ(options.Caption(), QStringLiteral("Thing - Print"));
+        EXPECT_EQ(options.cmdPrint().Top(), 240);
+        options.OptPrint(1).SetValue(true);
+        options.OptPrint(3).SetValue(true);
+        options.cmdPrint_Click();
+    });
+    desktop.AnswerPrinterDialog(true);
+    form.mnuFileItem_Click(6);
+    const auto pages = desktop.Pages();
+    ASSERT_EQ(pages.size(), 2u);
+    EXPECT_EQ(pages[0].Text(), (QStringList{"B", "C"}));
+    EXPECT_EQ(pages[1].Text(), (QStringList{"D"}));
+}
+
+}  // namespace
+}  // namespace vantrelisk
