@@ -240,6 +240,12 @@ bool GridControl::CellAt(const QPoint& pos, int* row, int* col) const {
     return false;
 }
 
+bool GridControl::ClickedCell(const QPoint& pos, int* row, int* col) const {
+    if (!CellAt(pos, row, col) || *row < fixedRows_ || fixedCols_ >= cols_) return false;
+    *col = std::max(*col, fixedCols_);
+    return true;
+}
+
 void GridControl::UpdateScrollBars() {
     const int rowsInView = ScrollableRowsInView();
     QScrollBar* vertical = verticalScrollBar();
@@ -399,7 +405,7 @@ void GridControl::mousePressEvent(QMouseEvent* event) {
     }
     int row = 0;
     int col = 0;
-    if (!CellAt(event->position().toPoint(), &row, &col) || row < fixedRows_ || col < fixedCols_) return;
+    if (!ClickedCell(event->position().toPoint(), &row, &col)) return;
     MoveCurrent(row, col);
     pressedButton_ = Qt::LeftButton;
 }
@@ -412,7 +418,7 @@ void GridControl::mouseDoubleClickEvent(QMouseEvent* event) {
     }
     int row = 0;
     int col = 0;
-    if (!CellAt(event->position().toPoint(), &row, &col) || row < fixedRows_ || col < fixedCols_) return;
+    if (!ClickedCell(event->position().toPoint(), &row, &col)) return;
     MoveCurrent(row, col);
     DblClick();
 }

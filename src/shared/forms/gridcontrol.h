@@ -102,6 +102,9 @@ private:
     void UpdateScrollBars();
     void EnsureCurrentVisible();
     bool CellAt(const QPoint& pos, int* row, int* col) const;
+    // The cell a click makes current: on a data row, the clicked cell or, in a fixed column, the
+    // row's first non-fixed cell; false on a fixed row, outside the cells or with no non-fixed column.
+    bool ClickedCell(const QPoint& pos, int* row, int* col) const;
 };
 
 }  // namespace vantrelisk

@@ -174,13 +174,21 @@ TEST_F(CommandsTest, ADoubleClickEditsTheLeaseUnderTheMouse) {
     test::SetLeases(form.Grid(),
                     {test::SampleLease(QStringLiteral("A")), test::SampleLease(QStringLiteral("B"))});
     GridControl& grid = form.Grid();
-    // The second lease row, third column.
     const int rowHeight = ToPixels(grid.RowHeight());
-    const QPoint cell(ToPixels(1600 + 1000) + 20, 2 * rowHeight + rowHeight / 2);
-    desktop.OnModal(QStringLiteral("frmLeaseDetails"),
-                    [] { EXPECT_EQ(Forms<frmLeaseDetails>().txtLeaseNumber().Text(), QStringLiteral("B")); });
-    QTest::mouseDClick(grid.viewport(), Qt::LeftButton, {}, cell);
-    EXPECT_EQ(desktop.modalForms, std::vector<QString>{QStringLiteral("frmLeaseDetails")});
+    // In the second lease row: the lease number and item number (fixed columns) and the third column.
+    for (const int x : {20, ToPixels(1600) + 20, ToPixels(1600 + 1000) + 20}) {
+        SCOPED_TRACE(x);
+        grid.SetRow(1);
+        grid.SetCol(5);
+        desktop.modalForms.clear();
+        desktop.OnModal(QStringLiteral("frmLeaseDetails"), [] {
+            EXPECT_EQ(Forms<frmLeaseDetails>().txtLeaseNumber().Text(), QStringLiteral("B"));
+        });
+        QTest::mouseDClick(grid.viewport(), Qt::LeftButton, {}, QPoint(x, 2 * rowHeight + rowHeight / 2));
+        EXPECT_EQ(desktop.modalForms, std::vector<QString>{QStringLiteral("frmLeaseDetails")});
+        EXPECT_EQ(grid.Row(), 2);
+        EXPECT_GE(grid.Col(), 2);
+    }
 }
 
 TEST_F(CommandsTest, CommandsThatNeedTheNormalPointerDoNothingUnderTheHourglass) {

@@ -295,16 +295,44 @@ TEST_F(GridControlInputTest, ClickMakesTheCellCurrentBeforeRaisingClick) {
     EXPECT_TRUE(grid_->hasFocus());
 }
 
-TEST_F(GridControlInputTest, ClickOnAFixedCellChangesNothing) {
+TEST_F(GridControlInputTest, ClickOnAFixedRowChangesNothing) {
     grid_->SetRow(2);
     grid_->SetCol(2);
-    const std::pair<int, int> fixedCells[] = {{0, 2}, {4, 0}, {0, 0}};
-    for (const auto& [row, col] : fixedCells) {
+    const std::pair<int, int> headerCells[] = {{0, 2}, {0, 0}};
+    for (const auto& [row, col] : headerCells) {
         SCOPED_TRACE(Label(row, col).toStdString());
         ClickCell(row, col);
         QTest::mouseDClick(grid_->viewport(), Qt::LeftButton, {}, CellCentre(row, col));
         EXPECT_EQ(Current(), std::make_pair(2, 2));
     }
+    EXPECT_TRUE(clicks_.empty());
+    EXPECT_TRUE(doubleClicks_.empty());
+}
+
+TEST_F(GridControlInputTest, ClickOnAFixedColumnSelectsTheRowAtTheFirstNonFixedColumn) {
+    grid_->SetFixedCols(2);
+    grid_->SetRow(2);
+    grid_->SetCol(3);
+
+    ClickCell(4, 0);
+    EXPECT_EQ(Current(), std::make_pair(4, 2));
+    ClickCell(6, 1);
+    EXPECT_EQ(Current(), std::make_pair(6, 2));
+    const QPoint at = grid_->viewport()->mapTo(&window_, CellCentre(7, 0));
+    QTest::mouseDClick(window_.windowHandle(), Qt::LeftButton, {}, at);
+
+    EXPECT_EQ(clicks_, (std::vector<std::pair<int, int>>{{4, 2}, {6, 2}, {7, 2}}));
+    EXPECT_EQ(doubleClicks_, (std::vector<std::pair<int, int>>{{7, 2}}));
+    EXPECT_EQ(Current(), std::make_pair(7, 2));
+}
+
+TEST_F(GridControlInputTest, ClickChangesNothingWhenEveryColumnIsFixed) {
+    grid_->SetRow(2);
+    grid_->SetCol(2);
+    grid_->SetFixedCols(grid_->Cols());
+    ClickCell(4, 0);
+    QTest::mouseDClick(grid_->viewport(), Qt::LeftButton, {}, CellCentre(4, 3));
+    EXPECT_EQ(Current(), std::make_pair(2, 2));
     EXPECT_TRUE(clicks_.empty());
     EXPECT_TRUE(doubleClicks_.empty());
 }
@@ -432,8 +460,10 @@ TEST_F(GridControlInputTest, HorizontalScrollKeepsTheFixedColumnAtTheLeft) {
     EXPECT_EQ(bar->value(), bar->maximum());
     EXPECT_GT(bar->value(), 0);
 
+    // The fixed column stays at the left; clicking it brings the first non-fixed column back.
     ClickCell(5, 0);
-    EXPECT_EQ(Current(), std::make_pair(5, 29));
+    EXPECT_EQ(Current(), std::make_pair(5, 1));
+    EXPECT_EQ(bar->value(), 0);
     ClickCell(5, 28);
     EXPECT_EQ(Current(), std::make_pair(5, 28));
 }
