@@ -2,6 +2,7 @@
 
 #include "lease/register/frmlease.h"
 #include "lease/register/instalment.h"
+#include "lease/register/leasecolumns.h"
 #include "shared/forms/desktop.h"
 #include "shared/forms/focuscolouring.h"
 #include "shared/forms/program.h"
@@ -18,7 +19,6 @@ constexpr int kCaptionWidth = 1455;
 constexpr int kEntryLeft = 1680;
 constexpr int kLineHeight = 255;
 constexpr int kBoxHeight = 285;
-constexpr int kLastColumn = 17;
 
 // Line tops, one every 480 twips.
 constexpr int kNumberLine = 1200;
@@ -308,9 +308,9 @@ void frmLeaseDetails::cmdAdd_Click() {
     grid.SetRow(0);
     do {
         grid.SetRow(grid.Row() + 1);
-        grid.SetCol(0);
+        grid.SetCol(kLeaseNumberColumn);
         if (txtLeaseNumber().Text() != grid.Text()) continue;
-        grid.SetCol(1);
+        grid.SetCol(kItemNoColumn);
         if (txtItemNumber().Text() != grid.Text()) continue;
         if (desktop().MsgBox(
                 QStringLiteral("This Lease Number and Item Number already exists. Modify this existing "
@@ -323,7 +323,7 @@ void frmLeaseDetails::cmdAdd_Click() {
     } while (!found && grid.Row() < grid.Rows() - 1);
     if (!found) grid.SetRows(grid.Rows() + 1);
 
-    const QString values[kLastColumn + 1] = {
+    const QString values[kLeaseColumnCount] = {
         QText(Trim(StdText(txtLeaseNumber().Text()))),
         QText(Trim(StdText(txtItemNumber().Text()))),
         txtLeaseItem().Text(),
@@ -343,7 +343,7 @@ void frmLeaseDetails::cmdAdd_Click() {
         OptStraightLine().Value() ? QStringLiteral("Straight Line") : QStringLiteral("Reducing Balance"),
         OptYes().Value() ? QStringLiteral("Yes") : QStringLiteral("No"),
     };
-    for (int k = 0; k <= kLastColumn; ++k) {
+    for (int k = 0; k < kLeaseColumnCount; ++k) {
         grid.SetCol(k);
         grid.SetText(values[k]);
     }

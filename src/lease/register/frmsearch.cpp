@@ -1,6 +1,7 @@
 #include "lease/register/frmsearch.h"
 
 #include "lease/register/frmlease.h"
+#include "lease/register/leasecolumns.h"
 #include "shared/forms/desktop.h"
 #include "shared/forms/program.h"
 
@@ -46,7 +47,7 @@ void frmSearch::cmdOK_Click() {
     }
     frmLease& main = Forms<frmLease>();
     GridControl& grid = main.Grid();
-    grid.SetCol(0);
+    grid.SetCol(kLeaseNumberColumn);
     grid.SetRow(0);
     if (grid.Rows() <= 2) return;
 
@@ -54,9 +55,9 @@ void frmSearch::cmdOK_Click() {
     bool found = false;
     do {
         grid.SetRow(grid.Row() + 1);
-        grid.SetCol(0);
+        grid.SetCol(kLeaseNumberColumn);
         if (grid.Text().toUpper() == leaseKey) {
-            grid.SetCol(1);
+            grid.SetCol(kItemNoColumn);
             if (grid.Text().toUpper() == itemKey) {
                 found = true;
                 desktop().SetMousePointer(pointers::Normal);

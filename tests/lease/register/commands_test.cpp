@@ -6,6 +6,7 @@
 
 #include "lease/register/frmlease.h"
 #include "lease/register/frmleasedetails.h"
+#include "lease/register/leasecolumns.h"
 #include "lease/register/leaseprogram.h"
 #include "register/leaserows.h"
 #include "support/scripteddesktop.h"
@@ -128,12 +129,12 @@ TEST_F(CommandsTest, EditCopiesTheRowIntoTheEntryForm) {
     form.mnuGridItem_Click(EditItem);
     EXPECT_TRUE(checked);
     EXPECT_EQ(form.Grid().Row(), 1);
-    EXPECT_EQ(form.Grid().Col(), 17);
+    EXPECT_EQ(form.Grid().Col(), kActiveColumn);
 }
 
 TEST_F(CommandsTest, EditWithTheSameKeysOverwritesItsOwnRowAfterTheQuestion) {
     QStringList lease = test::SampleLease(QStringLiteral("R-1"));
-    lease[17] = QStringLiteral("No");
+    lease[kActiveColumn] = QStringLiteral("No");
     test::SetLeases(form.Grid(), {test::SampleLease(QStringLiteral("Q")), lease});
     Select(2, 3);
     desktop.OnModal(QStringLiteral("frmLeaseDetails"), [&] {
@@ -147,7 +148,7 @@ TEST_F(CommandsTest, EditWithTheSameKeysOverwritesItsOwnRowAfterTheQuestion) {
     EXPECT_EQ(LastBox().title, QStringLiteral("Over Write Lease?"));
     EXPECT_EQ(form.Grid().Rows(), 4);
     EXPECT_EQ(form.Grid().TextMatrix(2, 2), QStringLiteral("Scanner"));
-    EXPECT_EQ(form.Grid().TextMatrix(2, 17), QStringLiteral("No"));
+    EXPECT_EQ(form.Grid().TextMatrix(2, kActiveColumn), QStringLiteral("No"));
     EXPECT_EQ(program.DataChanged, True);
 }
 

@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "lease/register/frmlease.h"
+#include "lease/register/leasecolumns.h"
 #include "lease/register/leaseprogram.h"
 #include "register/leaserows.h"
 #include "support/scripteddesktop.h"
@@ -29,7 +30,8 @@ void WriteFile(const QString& path, const QByteArray& bytes) {
 QByteArray Record(const QStringList& cells) {
     static const int widths[] = {15, 6, 30, 6, 30, 6, 6, 30, 2, 2, 10, 10, 15, 15, 7, 15, 16, 3};
     QByteArray record;
-    for (int k = 0; k < 18; ++k) record += cells.value(k).toLatin1().leftJustified(widths[k], ' ', true);
+    for (int k = 0; k < kLeaseColumnCount; ++k)
+        record += cells.value(k).toLatin1().leftJustified(widths[k], ' ', true);
     return record + '\r';
 }
 
@@ -82,14 +84,14 @@ TEST_F(FileMenuTest, StartsEmptyAndUntitledAfterTheNotice) {
     EXPECT_EQ(Caption(), kPrefix + QStringLiteral("Untitled"));
     GridControl& grid = form.Grid();
     EXPECT_EQ(grid.Rows(), 2);
-    EXPECT_EQ(grid.Cols(), 18);
+    EXPECT_EQ(grid.Cols(), kLeaseColumnCount);
     EXPECT_EQ(grid.FixedRows(), 1);
     EXPECT_EQ(grid.FixedCols(), 2);
     EXPECT_EQ(grid.TextMatrix(0, 4), QStringLiteral("Bank / Finace Co. Name"));
     EXPECT_EQ(grid.TextMatrix(0, 16), QStringLiteral("Amorisation Method"));
     EXPECT_EQ(grid.ColWidth(2), 6000);
     EXPECT_EQ(grid.Row(), 0);
-    EXPECT_EQ(grid.Col(), 17);
+    EXPECT_EQ(grid.Col(), kActiveColumn);
     EXPECT_EQ(program.DataChanged, False);
 }
 
@@ -111,7 +113,7 @@ TEST_F(FileMenuTest, SaveAsWritesByteExactRecordsAndTitlesTheWindow) {
     EXPECT_EQ(Caption(), kPrefix + path);
     EXPECT_EQ(program.DataChanged, False);
     EXPECT_EQ(form.Grid().Row(), 3);  // the last lease row
-    EXPECT_EQ(form.Grid().Col(), 17);
+    EXPECT_EQ(form.Grid().Col(), kActiveColumn);
 }
 
 TEST_F(FileMenuTest, AnEmptyRegisterIsAnEmptyFileAndReadsBackEmpty) {
@@ -122,7 +124,7 @@ TEST_F(FileMenuTest, AnEmptyRegisterIsAnEmptyFileAndReadsBackEmpty) {
     desktop.AnswerBox(MsgAnswer::No);  // save first? No
     OpenFile(path);
     EXPECT_EQ(form.Grid().Rows(), 2);
-    EXPECT_EQ(RowCells(1), QStringList(QList<QString>(18)));
+    EXPECT_EQ(RowCells(1), QStringList(QList<QString>(kLeaseColumnCount)));
 }
 
 TEST_F(FileMenuTest, OpenReplacesTheRegisterWithTrimmedRecords) {
@@ -138,9 +140,9 @@ TEST_F(FileMenuTest, OpenReplacesTheRegisterWithTrimmedRecords) {
     ASSERT_EQ(grid.Rows(), 4);
     EXPECT_EQ(grid.TextMatrix(1, 2), QStringLiteral("Forklift"));
     EXPECT_EQ(RowCells(2), Lease(QStringLiteral("L2"), QStringLiteral("7")));
-    EXPECT_EQ(RowCells(3), QStringList(QList<QString>(18)));
+    EXPECT_EQ(RowCells(3), QStringList(QList<QString>(kLeaseColumnCount)));
     EXPECT_EQ(grid.Row(), 3);
-    EXPECT_EQ(grid.Col(), 17);
+    EXPECT_EQ(grid.Col(), kActiveColumn);
     EXPECT_EQ(Caption(), kPrefix + path);
     EXPECT_EQ(desktop.boxes.size(), 1u);
 }
@@ -257,7 +259,7 @@ TEST_F(FileMenuTest, NewAsksToSaveUnsavedChanges) {
     EXPECT_EQ(form.Grid().Rows(), 2);
     EXPECT_EQ(form.Grid().TextMatrix(1, 0), QString());
     EXPECT_EQ(form.Grid().Row(), 1);
-    EXPECT_EQ(form.Grid().Col(), 17);
+    EXPECT_EQ(form.Grid().Col(), kActiveColumn);
     EXPECT_EQ(program.DataChanged, False);
     EXPECT_EQ(Caption(), kPrefix + QStringLiteral("Untitled"));
     EXPECT_EQ(form.DlgOpen().FileName(), QString());

@@ -5,6 +5,7 @@
 #include <QTest>
 #include <functional>
 
+#include "lease/register/leasecolumns.h"
 #include "lease/register/leasedetails_fixture.h"
 #include "shared/forms/program.h"
 
@@ -299,7 +300,7 @@ TEST_F(LeaseDetailsTest, EnterStoresTheTypedNumberAndAClickOnAddTheMoneyText) {
         EXPECT_EQ(Register().TextMatrix(row, 15), QStringLiteral("$631.96"));
         EXPECT_EQ(Register().Rows(), row + 2);
         EXPECT_EQ(Register().Row(), row);
-        EXPECT_EQ(Register().Col(), 17);
+        EXPECT_EQ(Register().Col(), kActiveColumn);
         ++row;
     }
     EXPECT_EQ(program.DataChanged, True);
@@ -316,7 +317,8 @@ TEST_F(LeaseDetailsTest, TheOverwriteQuestionDecidesWhetherTheSameLeaseIsReplace
         int row;
         int col;
     };
-    const Case cases[] = {{MsgAnswer::No, "Old", false, 2, 1}, {MsgAnswer::Yes, "Desk", true, 2, 17}};
+    const Case cases[] = {{MsgAnswer::No, "Old", false, 2, 1},
+                          {MsgAnswer::Yes, "Desk", true, 2, kActiveColumn}};
     for (const Case& c : cases) {
         Register().SetRows(2);
         AddToRegister(QStringLiteral("L0"), QStringLiteral("1"), QStringLiteral("Other"));
@@ -347,7 +349,7 @@ TEST_F(LeaseDetailsTest, TheOverwriteQuestionDecidesWhetherTheSameLeaseIsReplace
         EXPECT_EQ(Register().Col(), c.col);
         if (c.unloaded) {
             EXPECT_EQ(Register().TextMatrix(2, 16), QStringLiteral("Reducing Balance"));
-            EXPECT_EQ(Register().TextMatrix(2, 17), QStringLiteral("No"));
+            EXPECT_EQ(Register().TextMatrix(2, kActiveColumn), QStringLiteral("No"));
         }
         form().Unload();
     }

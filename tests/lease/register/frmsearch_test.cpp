@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "lease/register/frmlease.h"
+#include "lease/register/leasecolumns.h"
 #include "lease/register/leaseprogram.h"
 #include "shared/forms/colours.h"
 #include "support/scripteddesktop.h"
@@ -29,7 +30,7 @@ protected:
             grid.SetTextMatrix(row, 0, QString::fromLatin1(keys[row - 1].first));
             grid.SetTextMatrix(row, 1, QString::fromLatin1(keys[row - 1].second));
             grid.SetTextMatrix(row, 2, QStringLiteral("Item %1").arg(row));
-            grid.SetTextMatrix(row, 17, QStringLiteral("Yes"));
+            grid.SetTextMatrix(row, kActiveColumn, QStringLiteral("Yes"));
         }
     }
 

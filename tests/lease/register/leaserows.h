@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <vector>
 
+#include "lease/register/leasecolumns.h"
 #include "shared/forms/gridcontrol.h"
 
 namespace vantrelisk::test {
@@ -35,19 +36,19 @@ inline QStringList SampleLease(const QString& number, const QString& item = QStr
 inline void AppendLease(GridControl& grid, const QStringList& cells) {
     const int row = grid.Rows() - 1;
     grid.SetRows(grid.Rows() + 1);
-    for (int k = 0; k < 18; ++k) grid.SetTextMatrix(row, k, cells.value(k));
+    for (int k = 0; k < lease::kLeaseColumnCount; ++k) grid.SetTextMatrix(row, k, cells.value(k));
 }
 
 // The register holds exactly these leases and its trailing blank row.
 inline void SetLeases(GridControl& grid, const std::vector<QStringList>& leases) {
     grid.SetRows(2);
-    for (int k = 0; k < 18; ++k) grid.SetTextMatrix(1, k, QString());
+    for (int k = 0; k < lease::kLeaseColumnCount; ++k) grid.SetTextMatrix(1, k, QString());
     for (const QStringList& lease : leases) AppendLease(grid, lease);
 }
 
 inline QStringList RowCells(const GridControl& grid, int row) {
     QStringList cells;
-    for (int k = 0; k < 18; ++k) cells << grid.TextMatrix(row, k);
+    for (int k = 0; k < lease::kLeaseColumnCount; ++k) cells << grid.TextMatrix(row, k);
     return cells;
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "lease/register/frmlease.h"
+#include "lease/register/leasecolumns.h"
 #include "lease/register/leaseprogram.h"
 #include "register/leaserows.h"
 #include "shared/dialogs/frmprint.h"
@@ -132,7 +133,8 @@ TEST_F(PrintingTest, PrintAllPrintsTheLeasesOfOneKindTwoToAPage) {
         SetLeases(leases);
         const int trailing = form.Grid().Rows() - 1;
         form.Grid().SetTextMatrix(trailing, 0, QStringLiteral("TRAILING"));
-        form.Grid().SetTextMatrix(trailing, 17, QString::fromLatin1(c.kindOption == 2 ? "Yes" : "No"));
+        form.Grid().SetTextMatrix(trailing, kActiveColumn,
+                                  QString::fromLatin1(c.kindOption == 2 ? "Yes" : "No"));
         SelectCell(3, 0);
         ChooseOptions({1, c.kindOption});
         desktop.AnswerPrinterDialog(true);
