@@ -229,7 +229,8 @@ void RegisterWindow::SaveFile() {
     desktop().SetMousePointer(pointers::Normal);
 }
 
-// A refused name or a declined replacement leaves the current file and the caption as they were.
+// A refused name, a declined replacement or a failed write leaves the current file and the caption
+// as they were.
 void RegisterWindow::SaveFileAs() {
     const QString previous = DlgOpen_.FileName();
     DlgOpen_.ShowSave();
@@ -246,7 +247,14 @@ void RegisterWindow::SaveFileAs() {
     }
     DlgOpen_.SetFileName(chosen);
     ShowCaption();
-    WriteRegister();
+    try {
+        WriteRegister();
+    } catch (const RuntimeError&) {
+        // The register is not in the chosen file: it stays with the file it was in.
+        DlgOpen_.SetFileName(previous);
+        ShowCaption();
+        throw;
+    }
     program().DataChanged = False;
     desktop().SetMousePointer(pointers::Normal);
 }

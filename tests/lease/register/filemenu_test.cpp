@@ -307,6 +307,26 @@ TEST_F(FileMenuTest, AFailedSaveIsReportedAndTheOldFileSurvives) {
     EXPECT_EQ(QDir(desktop.Path(QString())).entryList(QDir::Files), QStringList());
 }
 
+// The register stays where it was saved: a later Save writes there again, untitled or not.
+TEST_F(FileMenuTest, AFailedSaveAsLeavesTheCurrentFileAndTheCaptionAsTheyWere) {
+    AddLease(Lease(QStringLiteral("A"), QStringLiteral("1")));
+    const QString failing = desktop.Path(QStringLiteral("missing-folder/register.lea"));
+    SaveAs(failing, {MsgAnswer::OK});
+    EXPECT_EQ(desktop.boxes.back().icon, MsgIcon::Critical);
+    EXPECT_EQ(Caption(), kPrefix + QStringLiteral("Untitled"));
+    EXPECT_EQ(form.DlgOpen().FileName(), QString());
+
+    const QString saved = desktop.Path(QStringLiteral("saved.lea"));
+    SaveAs(saved);
+    AddLease(Lease(QStringLiteral("B"), QStringLiteral("1")));
+    SaveAs(failing, {MsgAnswer::OK});
+    EXPECT_EQ(Caption(), kPrefix + saved);
+    EXPECT_EQ(form.DlgOpen().FileName(), saved);
+    EXPECT_EQ(program.DataChanged, True);
+    form.mnuFileItem_Click(Save);  // no dialog: the current file is still the saved one
+    EXPECT_EQ(Contents(saved).size(), 2 * 225);
+}
+
 TEST_F(FileMenuTest, ResizingFitsTheGridToTheWindow) {
     GridControl& grid = form.Grid();
     form.SetWidth(10000);
