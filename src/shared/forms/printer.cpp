@@ -1,12 +1,39 @@
 #include "shared/forms/printer.h"
 
+#include <QFontMetricsF>
+#include <cmath>
+
 namespace vantrelisk {
 
 namespace {
 constexpr int kPaperWidth = 11906;  // A4 in twips
 constexpr int kPaperHeight = 16838;
-constexpr int kMargin = 720;
+constexpr int kTwipsPerPoint = 20;
+
+// Measures at one pixel a twip, so that widths come out in twips.
+QFontMetricsF Metrics(const QString& family, int points) {
+    QFont font = PrintFont(family, points);
+    font.setPixelSize(points * kTwipsPerPoint);
+    return QFontMetricsF(font);
+}
 }  // namespace
+
+PrintFace StandardPrintFace() {
+    return {QStringLiteral("DejaVu Sans Mono"), 1.2};
+}
+
+int PageMargin(Orientation orientation) {
+    return orientation == Orientation::Landscape ? 360 : 720;
+}
+
+QFont PrintFont(const QString& family, double points) {
+    QFont font(family);
+    font.setKerning(false);
+    font.setStyleStrategy(QFont::PreferNoShaping);  // no ligatures: each character prints as itself
+    font.setHintingPreference(QFont::PreferNoHinting);
+    font.setPointSizeF(points);
+    return font;
+}
 
 QStringList PrintedPage::Text() const {
     QStringList text;
@@ -20,11 +47,25 @@ Printer& Printer::Current() {
 }
 
 int Printer::ScaleWidth() const {
-    return (job_.orientation == Orientation::Landscape ? kPaperHeight : kPaperWidth) - 2 * kMargin;
+    const bool landscape = job_.orientation == Orientation::Landscape;
+    return (landscape ? kPaperHeight : kPaperWidth) - 2 * PageMargin(job_.orientation);
 }
 
 int Printer::ScaleHeight() const {
-    return (job_.orientation == Orientation::Landscape ? kPaperWidth : kPaperHeight) - 2 * kMargin;
+    const bool landscape = job_.orientation == Orientation::Landscape;
+    return (landscape ? kPaperWidth : kPaperHeight) - 2 * PageMargin(job_.orientation);
+}
+
+int Printer::CharWidth() const {
+    return static_cast<int>(std::lround(Metrics(face_.family, fontSize_).averageCharWidth()));
+}
+
+int Printer::TextWidth(const QString& text) const {
+    return static_cast<int>(std::lround(Metrics(face_.family, fontSize_).horizontalAdvance(text)));
+}
+
+int Printer::LineHeight() const {
+    return static_cast<int>(std::lround(fontSize_ * kTwipsPerPoint * face_.lineEms));
 }
 
 PrintedPage& Printer::Page() {
@@ -37,18 +78,41 @@ PrintedPage& Printer::Page() {
 
 void Printer::Print(std::initializer_list<PrintItem> items) {
     if (pageOpen_ && currentY_ + LineHeight() > ScaleHeight()) NewPage();
-    QString text;
+    const QFontMetricsF metrics = Metrics(face_.family, fontSize_);
+    const double column = metrics.averageCharWidth();
+    const auto width = [&metrics](const QString& text) {
+        return static_cast<int>(std::lround(metrics.horizontalAdvance(text)));
+    };
+    PrintedLine line{currentY_, fontSize_, QString(), face_.family, {}};
     for (const PrintItem& item : items) {
-        if (item.column > 0 && text.size() < item.column - 1)
-            text = text.leftJustified(item.column - 1, u' ');
-        text += item.text;
+        if (item.column > 0 || line.items.empty()) {
+            int x = static_cast<int>(std::lround(std::max(item.column - 1, 0) * column));
+            QString separator;
+            if (!line.items.empty()) {
+                const PlacedText& before = line.items.back();
+                if (before.x + before.width > x) {
+                    separator = QStringLiteral(" ");
+                    x = before.x + before.width + width(separator);
+                }
+            }
+            if (line.text.size() < item.column - 1)
+                line.text = line.text.leftJustified(item.column - 1, u' ');
+            else if (item.column > 0 && line.text.size() > item.column - 1)
+                line.text += u' ';
+            line.items.push_back({x, 0, item.text});
+        } else {
+            line.items.back().text += item.text;
+        }
+        line.text += item.text;
+        line.items.back().width = width(line.items.back().text);
     }
-    Page().lines.push_back({currentY_, fontSize_, text});
+    Page().lines.push_back(std::move(line));
     currentY_ += LineHeight();
 }
 
 void Printer::Line(int x1, int y1, int x2, int y2) {
     Page().rules.push_back({x1, y1, x2, y2});
+    currentY_ = y2;
 }
 
 void Printer::NewPage() {
@@ -59,12 +123,12 @@ void Printer::NewPage() {
 void Printer::EndDoc() {
     PrintJob job = std::move(job_);
     KillDoc();
-    job_.orientation = job.orientation;
     if (!job.pages.empty()) desktop().Print(job);
 }
 
 void Printer::KillDoc() {
     job_ = PrintJob{};
+    face_ = StandardPrintFace();
     pageOpen_ = false;
     currentY_ = 0;
     fontSize_ = 10;

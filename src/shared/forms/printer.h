@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QString>
 #include <QStringList>
 #include <initializer_list>
@@ -16,10 +17,19 @@ struct PrintItem {
     QString text;
 };
 
+// A run of text placed on a printed line.
+struct PlacedText {
+    int x = 0;      // twips from the left of the printable area
+    int width = 0;  // twips, in the line's face and size
+    QString text;
+};
+
 struct PrintedLine {
     int top = 0;  // twips from the top of the printable area
     int fontSize = 10;
-    QString text;  // the items laid out at their columns, padded with blanks
+    QString text;  // the items laid out at their character columns, padded with blanks
+    QString face;
+    std::vector<PlacedText> items;  // where the items are drawn
 };
 
 struct RuledLine {
@@ -38,33 +48,56 @@ struct PrintJob {
     std::vector<PrintedPage> pages;
 };
 
-// The printer of the program: lines of text at character columns in a fixed-pitch font, ruled
-// lines in twips, pages. EndDoc hands the finished document to the desktop, which prints it on the
-// printer chosen last. Pages are started only by output, so a new page with nothing after it adds
-// no empty page.
+// A typeface of the printer and the distance from one line to the next, in ems.
+struct PrintFace {
+    QString family;
+    double lineEms = 1.2;
+};
+
+// The face every document starts in: a fixed pitch, so that texts line up by their characters.
+PrintFace StandardPrintFace();
+
+// The paper is A4; the margin on every side is half an inch on portrait pages and a quarter of an
+// inch on landscape pages, which are used for wide reports.
+int PageMargin(Orientation orientation);
+
+// The font that prints a face at a size, for measuring (as here) and for drawing on a device.
+QFont PrintFont(const QString& family, double points);
+
+// The printer of the program: lines of text with items at character columns, ruled lines in
+// twips, pages. A character column is as wide as the current font's average character. EndDoc hands
+// the finished document to the desktop, which prints it on the printer chosen last; every document
+// starts portrait, in the standard face at size 10. Pages are started only by output, so a new page
+// with nothing after it adds no empty page.
 class Printer {
 public:
     static Printer& Current();
 
     int FontSize() const { return fontSize_; }
     void SetFontSize(int points) { fontSize_ = points; }
+    const PrintFace& Face() const { return face_; }
+    void SetFace(const PrintFace& face) { face_ = face; }
     Orientation PageOrientation() const { return job_.orientation; }
     void SetOrientation(Orientation orientation) { job_.orientation = orientation; }
 
-    // Prints one line and moves to the next; a line past the page's end starts a new page.
+    // Prints one line and moves to the next; a line past the page's end starts a new page. An item
+    // whose column the text before it has reached goes one blank after that text.
     void Print(std::initializer_list<PrintItem> items);
     void Print(const QString& text) { Print({{0, text}}); }
     void Print() { Print({}); }
+    // Draws a straight line; the next line of text starts at its end's height.
     void Line(int x1, int y1, int x2, int y2);
 
     int CurrentY() const { return currentY_; }
     void SetCurrentY(int twips) { currentY_ = twips; }
-    // The printable area in twips (A4 less half-inch margins).
+    // The printable area in twips.
     int ScaleWidth() const;
     int ScaleHeight() const;
-    // Width of one character column and height of one line at the current font size, in twips.
-    int CharWidth() const { return fontSize_ * 12; }
-    int LineHeight() const { return fontSize_ * 24; }
+    // Width of one character column, of a text and height of one line in the current face and size,
+    // in twips.
+    int CharWidth() const;
+    int TextWidth(const QString& text) const;
+    int LineHeight() const;
 
     void NewPage();
     void EndDoc();
@@ -75,6 +108,7 @@ private:
     PrintedPage& Page();
 
     PrintJob job_;
+    PrintFace face_ = StandardPrintFace();
     int fontSize_ = 10;
     int currentY_ = 0;
     bool pageOpen_ = false;

@@ -34,8 +34,4 @@ private:
     bool hourglass_ = false;
 };
 
-// Renders a print job's pages on a printer (or its PDF file); one that cannot start the document
-// raises RuntimeError DeviceIoError.
-void RenderJob(const PrintJob& job, QPrinter& printer);
-
 }  // namespace vantrelisk

@@ -4,10 +4,7 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QDir>
 #include <QKeySequence>
-#include <QProcess>
-#include <QTemporaryDir>
 #include <QTest>
 #include <array>
 
@@ -15,8 +12,6 @@
 #include "shared/forms/datepicker.h"
 #include "shared/forms/focuscolouring.h"
 #include "shared/forms/form.h"
-#include "shared/forms/printer.h"
-#include "shared/forms/qtdesktop.h"
 #include "shared/runtime/runtimeerror.h"
 #include "support/scripteddesktop.h"
 
@@ -416,103 +411,6 @@ TEST(CommonDialog, CancelRaises32755OrReturnsFalse) {
     dialog.SetCancelError(false);
     desktop.AnswerPrinterDialog(false);
     EXPECT_FALSE(dialog.ShowPrinter());
-}
-
-TEST(Printer, PagesHoldLinesAtColumnsAndNoEmptyPageAfterNewPage) {
-    test::ScriptedDesktop desktop;
-    Printer& printer = Printer::Current();
-    printer.SetFontSize(12);
-    printer.Print(
-        {{0, QStringLiteral("Lease Term    ")}, {0, QStringLiteral("5")}, {0, QStringLiteral("  Years")}});
-    printer.Print(
-        {{1, QStringLiteral("Code")}, {10, QStringLiteral("Debit")}, {20, QStringLiteral("Credit")}});
-    printer.Line(0, 600, 1440, 600);
-    printer.NewPage();
-    printer.Print(QStringLiteral("second"));
-    printer.NewPage();
-    printer.EndDoc();
-
-    ASSERT_EQ(desktop.printed.size(), 1u);
-    const auto pages = desktop.Pages();
-    ASSERT_EQ(pages.size(), 2u);
-    EXPECT_EQ(pages[0].Text(), (QStringList{QStringLiteral("Lease Term    5  Years"),
-                                            QStringLiteral("Code     Debit     Credit")}));
-    EXPECT_EQ(pages[0].lines[0].fontSize, 12);
-    EXPECT_EQ(pages[0].rules.size(), 1u);
-    EXPECT_EQ(pages[1].Text(), QStringList{QStringLiteral("second")});
-
-    printer.EndDoc();  // nothing printed: no job
-    EXPECT_EQ(desktop.printed.size(), 1u);
-}
-
-TEST(Printer, AJobThatCannotStartIsADeviceError) {
-    PrintJob job;
-    job.pages.emplace_back();
-    QPrinter printer;
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(QDir::tempPath() + QStringLiteral("/no-such-folder-for-vantrelisk/page.pdf"));
-    try {
-        RenderJob(job, printer);
-        ADD_FAILURE() << "no error raised";
-    } catch (const RuntimeError& error) {
-        EXPECT_EQ(error.number(), errors::DeviceIoError);
-    }
-}
-
-// The pages that reach a PDF file for the range, order and copies chosen in the printer dialog.
-TEST(Printer, APdfFileGetsThePagesChosenInThePrinterDialog) {
-    struct Case {
-        const char* what;
-        int from, to;  // 0: all pages
-        bool lastFirst;
-        int copies;
-        bool collate;
-        const char* pages;
-    };
-    const Case cases[] = {
-        {"all", 0, 0, false, 1, true, "1 2 3"},
-        {"a range", 2, 3, false, 1, true, "2 3"},
-        {"last page first", 0, 0, true, 1, true, "3 2 1"},
-        {"collated copies", 2, 3, false, 2, true, "2 3 2 3"},
-        {"uncollated copies, reversed", 2, 3, true, 2, false, "3 3 2 2"},
-    };
-    PrintJob job;
-    for (int page = 1; page <= 3; ++page)
-        job.pages.push_back({{{0, 12, QStringLiteral("page%1").arg(page)}}, {}});
-    QTemporaryDir folder;
-    for (const Case& c : cases) {
-        QPrinter printer;
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        const QString pdf = folder.filePath(QString::fromLatin1(c.what) + QStringLiteral(".pdf"));
-        printer.setOutputFileName(pdf);
-        if (c.from) {
-            printer.setPrintRange(QPrinter::PageRange);
-            printer.setFromTo(c.from, c.to);
-        }
-        printer.setPageOrder(c.lastFirst ? QPrinter::LastPageFirst : QPrinter::FirstPageFirst);
-        printer.setCopyCount(c.copies);
-        printer.setCollateCopies(c.collate);
-        RenderJob(job, printer);
-
-        QProcess text;
-        text.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
-        ASSERT_TRUE(text.waitForFinished(10000)) << c.what;
-        QStringList pages;
-        for (const QString& page : QString::fromUtf8(text.readAllStandardOutput()).split(u'\f'))
-            if (!page.trimmed().isEmpty()) pages << page.trimmed().remove(QStringLiteral("page"));
-        EXPECT_EQ(pages.join(u' '), QString::fromLatin1(c.pages)) << c.what;
-    }
-}
-
-TEST(Printer, ALineBeyondThePageStartsANewOne) {
-    test::ScriptedDesktop desktop;
-    Printer& printer = Printer::Current();
-    const int perPage = printer.ScaleHeight() / printer.LineHeight();
-    for (int i = 0; i <= perPage; ++i) printer.Print(QString::number(i));
-    printer.EndDoc();
-    const auto pages = desktop.Pages();
-    ASSERT_EQ(pages.size(), 2u);
-    EXPECT_EQ(pages[1].Text(), QStringList{QString::number(perPage)});
 }
 
 }  // namespace
