@@ -389,18 +389,6 @@ void frmLeaseDetails::MoneyBoxLostFocus(TextBox& box) {
     FocusColourOut(box);
 }
 
-void frmLeaseDetails::FilterKey(TextBox& box, int& keyAscii, double minimum, double maximum,
-                                bool pointAllowed) {
-    if (keyAscii >= '0' && keyAscii <= '9') {
-        const double value = LeadingValue(StdText(TextAfterKey(box, keyAscii)));
-        if (value > maximum || value < minimum) keyAscii = 0;
-    } else if (keyAscii == '.') {
-        if (!pointAllowed) keyAscii = 0;
-    } else if (keyAscii != keys::Back) {
-        keyAscii = 0;
-    }
-}
-
 void frmLeaseDetails::txtLeaseNumber_Click() {
     HideGridBank();
 }
@@ -436,7 +424,7 @@ void frmLeaseDetails::txtTermYears_GotFocus() {
     FocusColourIn(txtTermYears());
 }
 void frmLeaseDetails::txtTermYears_KeyPress(int& keyAscii) {
-    FilterKey(txtTermYears(), keyAscii, 0, 99, false);
+    FilterNumberKey(txtTermYears(), keyAscii, 0, 99, false);
 }
 void frmLeaseDetails::txtTermYears_LostFocus() {
     FocusColourOut(txtTermYears());
@@ -448,7 +436,7 @@ void frmLeaseDetails::txtTermMonths_GotFocus() {
     FocusColourIn(txtTermMonths());
 }
 void frmLeaseDetails::txtTermMonths_KeyPress(int& keyAscii) {
-    FilterKey(txtTermMonths(), keyAscii, 0, 11, false);
+    FilterNumberKey(txtTermMonths(), keyAscii, 0, 11, false);
 }
 void frmLeaseDetails::txtTermMonths_LostFocus() {
     FocusColourOut(txtTermMonths());
@@ -467,7 +455,7 @@ void frmLeaseDetails::txtLeaseValue_GotFocus() {
     MoneyBoxGotFocus(txtLeaseValue());
 }
 void frmLeaseDetails::txtLeaseValue_KeyPress(int& keyAscii) {
-    FilterKey(txtLeaseValue(), keyAscii, 1, 999999999, true);
+    FilterNumberKey(txtLeaseValue(), keyAscii, 1, 999999999, true);
 }
 void frmLeaseDetails::txtLeaseValue_LostFocus() {
     MoneyBoxLostFocus(txtLeaseValue());
@@ -483,7 +471,7 @@ void frmLeaseDetails::txtResidualValue_GotFocus() {
     MoneyBoxGotFocus(txtResidualValue());
 }
 void frmLeaseDetails::txtResidualValue_KeyPress(int& keyAscii) {
-    FilterKey(txtResidualValue(), keyAscii, 0, MoneyValue(StdText(txtLeaseValue().Text())), true);
+    FilterNumberKey(txtResidualValue(), keyAscii, 0, MoneyValue(StdText(txtLeaseValue().Text())), true);
 }
 void frmLeaseDetails::txtResidualValue_LostFocus() {
     MoneyBoxLostFocus(txtResidualValue());
@@ -499,7 +487,7 @@ void frmLeaseDetails::txtInterestRate_GotFocus() {
     FocusColourIn(txtInterestRate());
 }
 void frmLeaseDetails::txtInterestRate_KeyPress(int& keyAscii) {
-    FilterKey(txtInterestRate(), keyAscii, 1, 99.9999, true);
+    FilterNumberKey(txtInterestRate(), keyAscii, 1, 99.9999, true);
 }
 void frmLeaseDetails::txtInterestRate_LostFocus() {
     FocusColourOut(txtInterestRate());

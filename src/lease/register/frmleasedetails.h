@@ -164,8 +164,6 @@ private:
     bool AnyFieldEmpty();
     static void MoneyBoxGotFocus(TextBox& box);
     static void MoneyBoxLostFocus(TextBox& box);
-    // Keeps a digit only when the text it would give holds a value within the bounds.
-    static void FilterKey(TextBox& box, int& keyAscii, double minimum, double maximum, bool pointAllowed);
 
     // The pickers (frmleasedetails_pickers.cpp).
     void FillPickers();

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "shared/runtime/dates.h"
+#include "shared/runtime/termdate.h"
 
 namespace vantrelisk::lease {
 
@@ -22,9 +22,5 @@ struct InstalmentFields {
 // decimals, rounded to cents once. nullopt when the term has neither years nor months, so that the
 // instalment shown before stays.
 std::optional<std::string> MonthlyInstalment(const InstalmentFields& fields);
-
-// The term date as short date text: the years go onto the start date first, then the months onto
-// that date as read back from its short date text.
-std::string TermDateText(const Date& start, std::string_view termYears, std::string_view termMonths);
 
 }  // namespace vantrelisk::lease

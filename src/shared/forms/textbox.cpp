@@ -8,6 +8,7 @@
 
 #include "shared/forms/commandbutton.h"
 #include "shared/forms/keys.h"
+#include "shared/runtime/numbers.h"
 
 namespace vantrelisk {
 
@@ -137,6 +138,17 @@ QString TextAfterKey(const TextBox& box, int keyAscii) {
         return text.remove(start, length);
     }
     return text.replace(start, length, QChar(static_cast<char16_t>(keyAscii)));
+}
+
+void FilterNumberKey(const TextBox& box, int& keyAscii, double lowest, double highest, bool pointAllowed) {
+    if (keyAscii >= '0' && keyAscii <= '9') {
+        const double value = LeadingValue(TextAfterKey(box, keyAscii).toStdString());
+        if (value > highest || value < lowest) keyAscii = 0;
+    } else if (keyAscii == '.') {
+        if (!pointAllowed) keyAscii = 0;
+    } else if (keyAscii != keys::Back) {
+        keyAscii = 0;
+    }
 }
 
 }  // namespace vantrelisk

@@ -52,4 +52,9 @@ private:
 // Backspace removes the selection or the character before the caret.
 QString TextAfterKey(const TextBox& box, int keyAscii);
 
+// The numeric boxes' key filter: a digit stays only when the leading number of the text it would
+// give lies within the bounds; "." stays only where allowed; Backspace always; any other key is
+// dropped (set to 0).
+void FilterNumberKey(const TextBox& box, int& keyAscii, double lowest, double highest, bool pointAllowed);
+
 }  // namespace vantrelisk

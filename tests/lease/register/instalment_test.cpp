@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "shared/runtime/runtimeerror.h"
-
 namespace vantrelisk::lease {
 namespace {
 
@@ -43,33 +41,6 @@ TEST(MonthlyInstalment, NoTermLeavesTheShownInstalment) {
     for (const auto& [years, months] : terms) {
         EXPECT_FALSE(MonthlyInstalment({years, months, "12000", "2000", "12"}).has_value())
             << years << "|" << months;
-    }
-}
-
-TEST(TermDateText, YearsFirstThenMonthsClampedToTheMonthEnd) {
-    struct Case {
-        Date start;
-        const char* years;
-        const char* months;
-        const char* expected;
-    };
-    const Case cases[] = {
-        {{2008, 2, 29}, "1", "", "28/02/2009"},    {{2007, 1, 31}, "0", "1", "28/02/2007"},
-        {{2007, 1, 31}, "1", "1", "29/02/2008"},   {{2008, 2, 29}, "", "", "29/02/2008"},
-        {{2008, 2, 29}, "0", "0", "29/02/2008"},   {{2008, 2, 29}, "", "05", "29/07/2008"},
-        {{2008, 2, 29}, "99", "11", "28/01/2108"},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(TermDateText(c.start, c.years, c.months), c.expected) << c.years << "|" << c.months;
-    }
-}
-
-TEST(TermDateText, APastTheLastValidDateIsARunTimeError) {
-    try {
-        TermDateText({9999, 12, 31}, "1", "");
-        ADD_FAILURE() << "no error raised";
-    } catch (const RuntimeError& error) {
-        EXPECT_EQ(error.number(), errors::InvalidProcedureCall);
     }
 }
 
