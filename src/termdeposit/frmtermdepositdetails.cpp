@@ -1,8 +1,8 @@
 #include "termdeposit/frmtermdepositdetails.h"
 
 #include "shared/forms/desktop.h"
-#include "shared/forms/program.h"
 #include "shared/forms/focuscolouring.h"
+#include "shared/forms/program.h"
 #include "shared/runtime/fixedfield.h"
 #include "shared/runtime/numbers.h"
 #include "termdeposit/frmtermdeposit.h"

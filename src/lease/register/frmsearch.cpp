@@ -2,14 +2,12 @@
 
 #include "lease/register/frmlease.h"
 #include "lease/register/leasecolumns.h"
-#include "shared/forms/desktop.h"
 #include "shared/forms/program.h"
 
 namespace vantrelisk::lease {
 
 namespace {
 constexpr int kKeyLength = 15;
-const QString kTitle = QStringLiteral("Lease Search.");
 }  // namespace
 
 frmSearch::frmSearch() : SearchFrame({.clientWidth = 6330, .buttonsLeft = 4680, .okIsDefault = false}) {}
@@ -41,33 +39,20 @@ void frmSearch::cmdOK_Click() {
     const QString leaseKey = txtLeaseNumber_->Text().trimmed().toUpper();
     const QString itemKey = txtItemNumber_->Text().trimmed().toUpper();
     if (leaseKey.isEmpty() && itemKey.isEmpty()) {
-        desktop().MsgBox(QStringLiteral("All feilds must have a value."), MsgIcon::Question, MsgButtons::OK,
-                         kTitle);
+        KeyMissing();
         return;
     }
     frmLease& main = Forms<frmLease>();
     GridControl& grid = main.Grid();
-    grid.SetCol(kLeaseNumberColumn);
-    grid.SetRow(0);
-    if (grid.Rows() <= 2) return;
-
-    desktop().SetMousePointer(pointers::Hourglass);
-    bool found = false;
-    do {
-        grid.SetRow(grid.Row() + 1);
-        grid.SetCol(kLeaseNumberColumn);
-        if (grid.Text().toUpper() == leaseKey) {
+    SearchRegister(
+        grid,
+        [&] {
+            grid.SetCol(kLeaseNumberColumn);
+            if (grid.Text().toUpper() != leaseKey) return false;
             grid.SetCol(kItemNoColumn);
-            if (grid.Text().toUpper() == itemKey) {
-                found = true;
-                desktop().SetMousePointer(pointers::Normal);
-                main.EditLease();
-            }
-        }
-    } while (!found && grid.Row() != grid.Rows() - 1);
-    if (!found) desktop().MsgBox(QStringLiteral("No Lease Found"), MsgIcon::Question, MsgButtons::OK, kTitle);
-    desktop().SetMousePointer(pointers::Normal);
-    Unload();
+            return grid.Text().toUpper() == itemKey;
+        },
+        [&main] { main.EditLease(); });
 }
 
 }  // namespace vantrelisk::lease

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <functional>
+
 #include "shared/forms/controls.h"
 #include "shared/forms/focuscolouring.h"
 #include "shared/forms/form.h"
+#include "shared/forms/gridcontrol.h"
 
 namespace vantrelisk {
 
@@ -30,6 +33,14 @@ protected:
 
     // Creates the program's labels and key boxes, which come before OK and Cancel in tab order.
     virtual void CreateKeyControls() = 0;
+    // The lease and term deposit programs' search, once a key is given: on an empty register it does
+    // nothing; otherwise, from the top and under the hourglass, the first row that `matches` (reading
+    // the grid's current row) is opened by `open` with the normal pointer, "No Lease Found" shows when
+    // no row matches, and the dialog unloads.
+    void SearchRegister(GridControl& grid, const std::function<bool()>& matches,
+                        const std::function<void()>& open);
+    // The box of a search without a key.
+    static void KeyMissing();
 
     void CreateControls() override;
     void Form_Load() override { Centre(); }
