@@ -48,9 +48,9 @@ void frmAmortise::CopyDepositToStrip() {
     GridControl& source = Forms<frmTermDeposit>().Grid();
     strip.SetRow(0);
     for (int k = 0; k < kTermDepositColumnCount; ++k) {
-        strip.SetColWidth(k, kTermDepositFields[k].width);
+        strip.SetColWidth(k, kTermDepositColumns[k].width);
         strip.SetCol(k);
-        strip.SetText(QString::fromLatin1(kTermDepositFields[k].header));
+        strip.SetText(QString::fromLatin1(kTermDepositColumns[k].header));
     }
     strip.SetRow(1);
     for (int k = 0; k < kTermDepositColumnCount; ++k) {

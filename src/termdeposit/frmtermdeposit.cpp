@@ -1,53 +1,32 @@
 #include "termdeposit/frmtermdeposit.h"
 
 #include "shared/forms/desktop.h"
+#include "shared/forms/printer.h"
 #include "shared/forms/program.h"
 #include "termdeposit/frmamortise.h"
+#include "termdeposit/frmsearch.h"
 #include "termdeposit/frmtermdepositdetails.h"
 #include "termdeposit/termdepositcolumns.h"
+#include "termdeposit/termdepositdesign.h"
 
 namespace vantrelisk::termdeposit {
 
 namespace {
 
-bool PointerNormal() {
-    return desktop().MousePointer() == pointers::Normal;
-}
+struct PrintedField {
+    const char* label;  // its trailing blanks separate it from the cell text
+};
+
+// Columns 0 to 8 of a deposit; the Active column is not printed.
+constexpr PrintedField kPrintedFields[] = {
+    {"Account Number    "}, {"Saving Each Month    "}, {"Interest    "},   {"Years    "},
+    {"Months    "},         {"Start Date     "},       {"Term Date     "}, {"Account Balance     "},
+    {"Future Value    "},
+};
 
 }  // namespace
 
-frmTermDeposit::frmTermDeposit() : Form(QStringLiteral("frmTermDeposit")) {}
-
-void frmTermDeposit::CreateControls() {
-    SetCaption(QStringLiteral("Vantrelisk Information Technology Term Deposit - Untitled"));
-    SetClientSize(9120, 5655);
-    SetFixedBorder(false);
-    Grid_ = new GridControl(Client());
-    Grid_->Move(180, 1200, 8595, 4275);
-    Grid_->SetRows(2);
-    Grid_->SetCols(kTermDepositColumnCount);
-    Grid_->SetFixedRows(1);
-    Grid_->SetFixedCols(1);
-}
-
-void frmTermDeposit::Form_Load() {
-    desktop().MsgBox(QStringLiteral("Thank you for using Vantrelisk Term Deposit.\n\n"
-                                    "Visit www.vantrelisk.example for more of our software."),
-                     MsgIcon::Information, MsgButtons::OK,
-                     QStringLiteral("Vantrelisk Information Technology Term Deposit"));
-    GridControl& grid = Grid();
-    for (int k = 0; k < kTermDepositColumnCount; ++k) grid.SetColWidth(k, kTermDepositFields[k].width);
-    grid.SetRow(0);
-    for (int k = 0; k < kTermDepositColumnCount; ++k) {
-        grid.SetCol(k);
-        grid.SetText(QString::fromLatin1(kTermDepositFields[k].header));
-    }
-}
-
-bool frmTermDeposit::DepositSelected() {
-    GridControl& grid = Grid();
-    return grid.Rows() > 2 && PointerNormal() && !grid.Text().trimmed().isEmpty();
-}
+frmTermDeposit::frmTermDeposit() : RegisterWindow(TermDepositDesign()) {}
 
 void frmTermDeposit::NewTermDeposit() {
     if (PointerNormal()) Forms<frmTermDepositDetails>().ShowModal();
@@ -84,7 +63,7 @@ void frmTermDeposit::EditTermDeposit() {
 // Only a deposit of whole years without a monthly saving has a growth table.
 void frmTermDeposit::Amortise() {
     const QString title = QStringLiteral("Amortise Term Deposit");
-    if (!DepositSelected()) {
+    if (!EntrySelected()) {
         desktop().MsgBox(QStringLiteral("A Term Deposit must be selected from the grid to amortise."),
                          MsgIcon::Information, MsgButtons::OK, title);
         return;
@@ -99,6 +78,23 @@ void frmTermDeposit::Amortise() {
         return;
     }
     Forms<frmAmortise>().ShowModal();
+}
+
+void frmTermDeposit::ShowSearch() {
+    Forms<frmSearch>().ShowModal();
+}
+
+void frmTermDeposit::PrintTermDeposit() {
+    Printer& printer = Printer::Current();
+    GridControl& grid = Grid();
+    printer.SetFontSize(10);
+    printer.Print();
+    printer.SetFontSize(12);
+    for (int k = 0; k < static_cast<int>(std::size(kPrintedFields)); ++k) {
+        grid.SetCol(k);
+        printer.Print({{0, QStringLiteral("          ") + QString::fromLatin1(kPrintedFields[k].label)},
+                       {0, grid.Text()}});
+    }
 }
 
 }  // namespace vantrelisk::termdeposit

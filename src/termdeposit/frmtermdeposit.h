@@ -1,29 +1,30 @@
 #pragma once
 
-#include "shared/forms/form.h"
-#include "shared/forms/gridcontrol.h"
+#include "shared/register/registerwindow.h"
 
 namespace vantrelisk::termdeposit {
 
-// The term deposit program's main window: the register grid and its commands.
-class frmTermDeposit : public Form {
+// The term deposit program's main window: the register window of the term deposit design with the
+// term deposit commands.
+class frmTermDeposit : public RegisterWindow {
 public:
     frmTermDeposit();
 
-    GridControl& Grid() { return Touch(&Grid_); }
-
     void NewTermDeposit();
     void EditTermDeposit();
+    void DeleteTermDeposit() { DeleteEntry(); }
     void Amortise();
 
 protected:
-    void CreateControls() override;
-    void Form_Load() override;
+    void NewEntry() override { NewTermDeposit(); }
+    void EditEntry() override { EditTermDeposit(); }
+    void ShowSearch() override;
+    void AmortiseEntry() override { Amortise(); }
+    void PrintEntry() override { PrintTermDeposit(); }
 
 private:
-    bool DepositSelected();
-
-    GridControl* Grid_ = nullptr;
+    // The printed block of the current row.
+    void PrintTermDeposit();
 };
 
 }  // namespace vantrelisk::termdeposit

@@ -3,6 +3,8 @@
 #include <array>
 #include <cstddef>
 
+#include "shared/register/registerformat.h"
+
 namespace vantrelisk::termdeposit {
 
 // The term deposit register's grid columns, in record order; every reader of the register names them.
@@ -21,13 +23,9 @@ enum TermDepositColumn : int {
 
 inline constexpr int kTermDepositColumnCount = kActiveColumn + 1;
 
-struct TermDepositField {
-    const char* header;
-    int width;  // twips, in the register grid and the growth table's strip
-    std::size_t length;
-};
-
-inline constexpr std::array<TermDepositField, kTermDepositColumnCount> kTermDepositFields{{
+// The register's columns and a term deposit file's records: the ten fields, then a carriage return.
+// The trailing blank row is not stored.
+inline constexpr std::array<RegisterColumn, kTermDepositColumnCount> kTermDepositColumns{{
     {"Account Number", 2500, 20},
     {"Save Each Month", 2000, 15},
     {"Interest", 1200, 7},
@@ -39,5 +37,11 @@ inline constexpr std::array<TermDepositField, kTermDepositColumnCount> kTermDepo
     {"Future Value", 2000, 15},
     {"Active", 800, 3},
 }};
+
+inline constexpr RegisterFormat kTermDepositFormat{kTermDepositColumns, false};
+
+static_assert(kTermDepositFormat.RecordLength() == 100);
+static_assert(kTermDepositFormat.Offset(kAccountBalanceColumn) == 66);
+static_assert(kTermDepositFormat.Offset(kActiveColumn) == 96);
 
 }  // namespace vantrelisk::termdeposit
