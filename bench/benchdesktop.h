@@ -1,10 +1,15 @@
 #pragma once
 
+#include <benchmark/benchmark.h>
+
 #include <QDir>
 #include <QString>
+#include <QTemporaryDir>
 #include <optional>
 
 #include "shared/forms/desktop.h"
+#include "shared/forms/gridcontrol.h"
+#include "shared/forms/program.h"
 
 namespace vantrelisk {
 
@@ -29,5 +34,27 @@ protected:
     void ApplyMousePointer(int) override {}
     void EndProgram() override {}
 };
+
+// Runs File Save (3) or File Open (1) of a program's main window on the register that `fill` makes,
+// saved once first as `fileName` in a temporary folder.
+template <typename ProgramType, typename MainWindow>
+void RunFileCommand(benchmark::State& state, const QString& fileName, void (*fill)(GridControl&),
+                    int fileItem) {
+    BenchDesktop desktop;
+    Desktop::Install(&desktop);
+    QTemporaryDir folder;
+    desktop.path = folder.filePath(fileName);
+    {
+        ProgramType program;
+        auto& form = Forms<MainWindow>();
+        form.Load();
+        fill(form.Grid());
+        form.DlgOpen().SetFileName(desktop.path);
+        form.mnuFileItem_Click(3);
+        for (auto _ : state) form.mnuFileItem_Click(fileItem);
+        state.counters["rows"] = form.Grid().Rows();
+    }
+    Desktop::Install(nullptr);
+}
 
 }  // namespace vantrelisk

@@ -25,31 +25,11 @@ void FillRegister(GridControl& grid) {
     }
 }
 
-void SaveAndOpen(benchmark::State& state, bool save) {
-    BenchDesktop desktop;
-    Desktop::Install(&desktop);
-    QTemporaryDir folder;
-    desktop.path = folder.filePath(QStringLiteral("bench.lea"));
-    {
-        lease::LeaseProgram program;
-        auto& form = Forms<lease::frmLease>();
-        form.Load();
-        FillRegister(form.Grid());
-        form.DlgOpen().SetFileName(desktop.path);
-        form.mnuFileItem_Click(3);
-        for (auto _ : state) {
-            form.mnuFileItem_Click(save ? 3 : 1);
-        }
-        state.counters["rows"] = form.Grid().Rows();
-    }
-    Desktop::Install(nullptr);
-}
-
 void BM_SaveLeaseFile(benchmark::State& state) {
-    SaveAndOpen(state, true);
+    RunFileCommand<lease::LeaseProgram, lease::frmLease>(state, QStringLiteral("bench.lea"), FillRegister, 3);
 }
 void BM_OpenLeaseFile(benchmark::State& state) {
-    SaveAndOpen(state, false);
+    RunFileCommand<lease::LeaseProgram, lease::frmLease>(state, QStringLiteral("bench.lea"), FillRegister, 1);
 }
 
 BENCHMARK(BM_SaveLeaseFile)->Unit(benchmark::kMillisecond)->Iterations(3);

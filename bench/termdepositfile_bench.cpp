@@ -1,7 +1,6 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QTemporaryDir>
 
 #include "benchdesktop.h"
 #include "termdeposit/frmtermdeposit.h"
@@ -28,30 +27,13 @@ void FillRegister(GridControl& grid) {
     }
 }
 
-// File Save (3) or File Open (1) of a 100,000-deposit register, through the File menu.
-void SaveOrOpen(benchmark::State& state, int fileItem) {
-    BenchDesktop desktop;
-    Desktop::Install(&desktop);
-    QTemporaryDir folder;
-    desktop.path = folder.filePath(QStringLiteral("bench.tmd"));
-    {
-        termdeposit::TermDepositProgram program;
-        auto& form = Forms<termdeposit::frmTermDeposit>();
-        form.Load();
-        FillRegister(form.Grid());
-        form.DlgOpen().SetFileName(desktop.path);
-        form.mnuFileItem_Click(3);
-        for (auto _ : state) form.mnuFileItem_Click(fileItem);
-        state.counters["rows"] = form.Grid().Rows();
-    }
-    Desktop::Install(nullptr);
-}
-
 void BM_SaveTermDepositFile(benchmark::State& state) {
-    SaveOrOpen(state, 3);
+    RunFileCommand<termdeposit::TermDepositProgram, termdeposit::frmTermDeposit>(
+        state, QStringLiteral("bench.tmd"), FillRegister, 3);
 }
 void BM_OpenTermDepositFile(benchmark::State& state) {
-    SaveOrOpen(state, 1);
+    RunFileCommand<termdeposit::TermDepositProgram, termdeposit::frmTermDeposit>(
+        state, QStringLiteral("bench.tmd"), FillRegister, 1);
 }
 
 BENCHMARK(BM_SaveTermDepositFile)->Unit(benchmark::kMillisecond)->Iterations(5);

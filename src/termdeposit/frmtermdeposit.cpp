@@ -1,8 +1,8 @@
 #include "termdeposit/frmtermdeposit.h"
 
 #include "shared/forms/desktop.h"
-#include "shared/forms/printer.h"
 #include "shared/forms/program.h"
+#include "shared/register/printedblock.h"
 #include "termdeposit/frmamortise.h"
 #include "termdeposit/frmsearch.h"
 #include "termdeposit/frmtermdepositdetails.h"
@@ -12,10 +12,6 @@
 namespace vantrelisk::termdeposit {
 
 namespace {
-
-struct PrintedField {
-    const char* label;  // its trailing blanks separate it from the cell text
-};
 
 // Columns 0 to 8 of a deposit; the Active column is not printed.
 constexpr PrintedField kPrintedFields[] = {
@@ -85,16 +81,7 @@ void frmTermDeposit::ShowSearch() {
 }
 
 void frmTermDeposit::PrintTermDeposit() {
-    Printer& printer = Printer::Current();
-    GridControl& grid = Grid();
-    printer.SetFontSize(10);
-    printer.Print();
-    printer.SetFontSize(12);
-    for (int k = 0; k < static_cast<int>(std::size(kPrintedFields)); ++k) {
-        grid.SetCol(k);
-        printer.Print({{0, QStringLiteral("          ") + QString::fromLatin1(kPrintedFields[k].label)},
-                       {0, grid.Text()}});
-    }
+    PrintEntryBlock(Grid(), kPrintedFields, QStringLiteral("          "));
 }
 
 }  // namespace vantrelisk::termdeposit

@@ -1,17 +1,10 @@
-#include <iterator>
-
 #include "lease/register/frmlease.h"
 #include "lease/register/leasecolumns.h"
-#include "shared/forms/printer.h"
+#include "shared/register/printedblock.h"
 
 namespace vantrelisk::lease {
 
 namespace {
-
-struct PrintedField {
-    const char* label;  // its trailing blanks separate it from the cell text
-    const char* suffix;
-};
 
 // The columns before Active, which is not printed.
 constexpr PrintedField kPrintedFields[kActiveColumn] = {
@@ -29,18 +22,7 @@ constexpr PrintedField kPrintedFields[kActiveColumn] = {
 }  // namespace
 
 void frmLease::PrintLease() {
-    Printer& printer = Printer::Current();
-    GridControl& grid = Grid();
-    printer.SetFontSize(10);
-    printer.Print();
-    printer.SetFontSize(12);
-    for (int k = 0; k < static_cast<int>(std::size(kPrintedFields)); ++k) {
-        grid.SetCol(k);
-        const PrintedField& field = kPrintedFields[k];
-        printer.Print({{0, QString::fromLatin1(field.label)},
-                       {0, grid.Text()},
-                       {0, QString::fromLatin1(field.suffix)}});
-    }
+    PrintEntryBlock(Grid(), kPrintedFields);
 }
 
 }  // namespace vantrelisk::lease
