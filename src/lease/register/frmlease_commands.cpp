@@ -4,6 +4,7 @@
 #include "lease/register/frmleasedetails.h"
 #include "lease/register/frmsearch.h"
 #include "lease/register/leasecolumns.h"
+#include "lease/reports/frmamortise.h"
 #include "shared/forms/desktop.h"
 #include "shared/forms/program.h"
 #include "shared/runtime/dates.h"
@@ -73,7 +74,9 @@ void frmLease::Amortise() {
     if (!EntrySelected()) {
         desktop().MsgBox(QStringLiteral("A Lease must be selected from the grid to amortise."),
                          MsgIcon::Information, MsgButtons::OK, QStringLiteral("Amortise Lease"));
+        return;
     }
+    Forms<frmAmortise>().ShowModal();
 }
 
 void frmLease::ShowSearch() {
