@@ -19,22 +19,7 @@ xdotool key ctrl+n
 details=$(wait_window '^Lease$')
 focus "$details"
 
-xdotool type --delay 5 "L100"
-xdotool key Tab
-xdotool type "1"
-xdotool key Tab
-xdotool type --delay 5 "Forklift"
-xdotool key alt+b Down space          # the bank list: first active bank
-xdotool key alt+d Down space          # the department list: first active department
-xdotool type "2"
-xdotool key Tab
-xdotool type "6"
-xdotool key Tab Tab
-xdotool type --delay 5 "12000"
-xdotool key Tab Tab
-xdotool type --delay 5 "2000"
-xdotool key Tab Tab
-xdotool type --delay 5 "12"
+type_lease L100 1 Forklift 2 6 12000 2000 12
 [ -n "$E2E_SHOTS" ] && screenshot "$E2E_SHOTS/lease-entry.png" "$details"
 xdotool key Return                     # Add, the default button
 wait_no_window '^Lease$'

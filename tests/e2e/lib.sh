@@ -178,6 +178,32 @@ fixed_record() {
 # One lease record (225 bytes) from its 18 field texts.
 lease_record() { fixed_record "15 6 30 6 30 6 6 30 2 2 10 10 15 15 7 15 16 3" "$@"; }
 
+# Types a lease into the entry form that has the focus, as a person would, with the first active
+# bank and department picked from their lists: type_lease NUMBER ITEM LEASED-ITEM YEARS MONTHS
+# VALUE RESIDUAL RATE. The start date stays today; Add is left to the caller.
+type_lease() {
+    xdotool type --delay 5 "$1"
+    xdotool key Tab
+    xdotool type "$2"
+    xdotool key Tab
+    xdotool type --delay 5 "$3"
+    xdotool key alt+b Down space
+    xdotool key alt+d Down space
+    xdotool type "$4"
+    xdotool key Tab
+    xdotool type "$5"
+    xdotool key Tab Tab
+    xdotool type --delay 5 "$6"
+    xdotool key Tab Tab
+    xdotool type --delay 5 "$7"
+    xdotool key Tab Tab
+    xdotool type --delay 5 "$8"
+}
+
+# Presses a window's close box: without a window manager, the close request is sent to the window
+# by a small X client (E2E_CLOSEBOX, set by the test).
+close_box() { "${E2E_CLOSEBOX:?the close box client is not set}" "$1"; }
+
 # Clicks at a point given in pixels from a window's top left corner.
 click_at() { xdotool mousemove --sync --window "$1" "$2" "$3" click 1; }
 

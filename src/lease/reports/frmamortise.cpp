@@ -1,5 +1,7 @@
 #include "lease/reports/frmamortise.h"
 
+#include <QFont>
+
 #include "lease/register/frmlease.h"
 #include "lease/register/leasefile.h"
 #include "lease/reports/amortisation.h"
@@ -53,6 +55,10 @@ void frmAmortise::CreateControls() {
     GridAmortisation_->SetCols(kScheduleDesignCols);
     GridAmortisation_->SetFixedRows(1);
     GridAmortisation_->SetFixedCols(2);
+    // Slightly closer lettering, so that "10th Months Interest" fits its caption column.
+    QFont lettering = GridAmortisation_->font();
+    lettering.setLetterSpacing(QFont::PercentageSpacing, 95);
+    GridAmortisation_->setFont(lettering);
 }
 
 void frmAmortise::Form_Load() {
