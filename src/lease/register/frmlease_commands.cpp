@@ -5,6 +5,11 @@
 #include "lease/register/frmsearch.h"
 #include "lease/register/leasecolumns.h"
 #include "lease/reports/frmamortise.h"
+#include "lease/tables/frmbank.h"
+#include "lease/tables/frmbranch.h"
+#include "lease/tables/frmchartofaccounts.h"
+#include "lease/tables/frmdepartment.h"
+#include "lease/tables/frmperiod.h"
 #include "shared/forms/desktop.h"
 #include "shared/forms/program.h"
 #include "shared/runtime/dates.h"
@@ -83,8 +88,28 @@ void frmLease::ShowSearch() {
     Forms<frmSearch>().ShowModal();
 }
 
-// The table forms are not part of this program yet.
-void frmLease::mnuDefaultsItem_Click(int) {}
+// Whatever the mouse pointer; each form reads and writes its own file.
+void frmLease::mnuDefaultsItem_Click(int index) {
+    switch (index) {
+        case 0:
+            Forms<frmPeriod>().ShowModal();
+            break;
+        case 1:
+            Forms<frmBank>().ShowModal();
+            break;
+        case 2:
+            Forms<frmBranch>().ShowModal();
+            break;
+        case 3:
+            Forms<frmDepartment>().ShowModal();
+            break;
+        case 4:
+            Forms<frmChartOfAccounts>().ShowModal();
+            break;
+        default:
+            break;
+    }
+}
 
 // Year To Date and Leased Item Scedule have no action.
 void frmLease::mnuReportItem_Click(int) {}

@@ -1,0 +1,103 @@
+#include "lease/tables/frmperiod.h"
+
+#include "lease/tables/tablefiles.h"
+#include "shared/forms/desktop.h"
+#include "shared/forms/textboxes.h"
+#include "shared/runtime/fixedfield.h"
+#include "shared/runtime/runtimeerror.h"
+
+namespace vantrelisk::lease {
+
+namespace {
+
+Label* NewLabel(QWidget* parent, const QString& caption, int left, int top, int width) {
+    auto* label = new Label(parent);
+    label->SetCaption(caption);
+    label->Move(left, top, width, 255);
+    return label;
+}
+
+CommandButton* NewButton(QWidget* parent, const QString& caption, int top) {
+    auto* button = new CommandButton(parent);
+    button->SetCaption(caption);
+    button->Move(6840, top, 1575, 495);
+    return button;
+}
+
+bool Blank(const QString& text) {
+    return Trim(text.toStdString()).empty();
+}
+
+}  // namespace
+
+frmPeriod::frmPeriod() : TableForm(QStringLiteral("frmPeriod")) {}
+
+// In tab order; the focus starts in the company name.
+void frmPeriod::CreateControls() {
+    SetCaption(QStringLiteral("Accounting Period"));
+    SetClientSize(8700, 3495);
+
+    lblCompany_ = NewLabel(Client(), QStringLiteral("&Company Name"), 120, 1680, 1695);
+    txtCompanyName_ = new TextBox(Client());
+    txtCompanyName_->Move(2040, 1680, 6375, 285);
+    txtCompanyName_->SetMaxLength(50);
+    lblMonth_ = NewLabel(Client(), QStringLiteral("First Accounting &Month"), 120, 2280, 1695);
+    cmbMonth_ = new ComboBox(Client());
+    cmbMonth_->Move(2040, 2280, 2655, 315);
+    cmbMonth_->SetText(QStringLiteral("July"));
+    lblCycle_ = NewLabel(Client(), QStringLiteral("&Accounting Cycle"), 120, 2880, 1695);
+    cmdSave_ = NewButton(Client(), QStringLiteral("&Save"), 240);
+    cmdSave_->SetDefault(true);
+    cmdCancel_ = NewButton(Client(), QStringLiteral("&Cancel"), 960);
+    PicLogo_ = new PictureBox(Client());
+    PicLogo_->Move(0, 0, 3675, 1035);
+    PicLogo_->SetDecorative();
+    PicLogo_->SetPicture(QStringLiteral(":/pictures/logo.svg"));
+    lblMonthly_ = NewLabel(Client(), QStringLiteral("Monthly"), 2040, 2880, 2655);
+
+    txtCompanyName_->Change = [this] { TableChanged = True; };
+    txtCompanyName_->GotFocus = [this] { FocusColourIn(*txtCompanyName_); };
+    txtCompanyName_->LostFocus = [this] { FocusColourOut(*txtCompanyName_); };
+    cmbMonth_->Change = [this] { TableChanged = True; };
+    cmbMonth_->GotFocus = [this] { FocusColourIn(*cmbMonth_); };
+    cmbMonth_->LostFocus = [this] { FocusColourOut(*cmbMonth_); };
+    cmdSave_->Click = [this] { cmdSave_Click(); };
+    cmdCancel_->Click = [this] { cmdCancel_Click(); };
+}
+
+// Setting the stored texts raises Change whenever they differ from the design texts, so the load
+// ends with TableChanged set for any saved record and for a missing one ("July" becomes empty).
+void frmPeriod::Form_Load() {
+    TableChanged = False;
+    Centre();
+    for (const char* month : {"January", "February", "March", "April", "May", "June", "July", "August",
+                              "September", "October", "November", "December"})
+        cmbMonth().AddItem(QString::fromLatin1(month));
+    try {
+        const PeriodRecord record = ReadSingleRecordTable<PeriodRecord>(ProgramFolder());
+        txtCompanyName().SetText(QString::fromStdString(record.CompanyName));
+        cmbMonth().SetText(QString::fromStdString(record.FirstMonth));
+    } catch (const RuntimeError&) {
+        ReportTableError();
+    }
+}
+
+void frmPeriod::cmdSave_Click() {
+    if (Blank(txtCompanyName().Text()) || Blank(cmbMonth().Text())) {
+        desktop().MsgBox(QStringLiteral("All feilds must have a value."), MsgIcon::Information,
+                         MsgButtons::OK, QStringLiteral("Period"));
+        txtCompanyName().SetFocus();
+        return;
+    }
+    try {
+        WriteSingleRecordTable<PeriodRecord>(
+            ProgramFolder(), {txtCompanyName().Text().toStdString(), cmbMonth().Text().toStdString()});
+    } catch (const RuntimeError&) {
+        ReportTableError();
+        return;
+    }
+    TableChanged = False;
+    Unload();
+}
+
+}  // namespace vantrelisk::lease
