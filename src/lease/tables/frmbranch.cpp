@@ -12,16 +12,17 @@ ListFormDesign BranchDesign() {
     d.clientHeight = 6090;
     d.file = ListTableFileOf<BranchRecord>(
         {&BranchRecord::BranchCode, &BranchRecord::BranchName, &BranchRecord::GLCode, &BranchRecord::Active});
-    d.columns = {{QStringLiteral("Branch Code"), 1000},
+    d.columns = {{QStringLiteral("Branch Code"), 1100},
                  {QStringLiteral("Branch Name"), 4600},
                  {QStringLiteral("GL Code"), 1000},
                  {QStringLiteral("Active"), 600}};
     d.fixedCols = 1;
     d.grid = {240, 4320, 7575, 1695};
-    d.boxes = {
-        {QStringLiteral("&Branch Code"), {120, 1320, 1455, 255}, {1680, 1320, 2415, 285}, 6, 0},
-        {QStringLiteral("Branch &Name"), {120, 1860, 1455, 255}, {1680, 1860, 4335, 285}, 30, 1},
-        {QStringLiteral("&General Leger Code"), {120, 2340, 1455, 255}, {1680, 2340, 2415, 285}, 6, 2}};
+    // Some caption labels reach further left than designed, their right edges kept, so that the
+    // captions fit the application's font.
+    d.boxes = {{QStringLiteral("&Branch Code"), {120, 1320, 1455, 255}, {1680, 1320, 2415, 285}, 6, 0},
+               {QStringLiteral("Branch &Name"), {120, 1860, 1455, 255}, {1680, 1860, 4335, 285}, 30, 1},
+               {QStringLiteral("&General Leger Code"), {60, 2340, 1515, 255}, {1680, 2340, 2415, 285}, 6, 2}};
     d.activeColumn = 3;
     d.fraActive = {1680, 2760, 2175, 675};
     d.optYes = {240, 240, 615, 375};

@@ -18,11 +18,12 @@ struct CodeLine {
     int labelWidth;
 };
 
-// From the top down, one every 480 twips from 1200.
+// From the top down, one every 480 twips from 1200. The non-current label reaches nearer its box
+// than designed so that its caption fits the application's font.
 constexpr std::array<CodeLine, 7> kCodeLines{{
     {&R::LeasedAssets, "&Leased Assets", 1995},
     {&R::LeaseLiabilityCurrent, "Lease Liability &Current", 2055},
-    {&R::LeaseLiabilityNonCurrent, "Leased Liability &Non-Current", 2055},
+    {&R::LeaseLiabilityNonCurrent, "Leased Liability &Non-Current", 2145},
     {&R::LeaseClearing, "Lease Clea&ring", 2055},
     {&R::LeasedAssetAmortisation, "Leased &Asset Amortisation", 2055},
     {&R::AmortisationExpense, "Amortisation &Expense", 2055},

@@ -22,10 +22,11 @@ ListFormDesign DepartmentDesign() {
                  {QStringLiteral("Active"), 600}};
     d.fixedCols = 2;
     d.grid = {240, 4560, 8175, 1695};
-    d.boxes = {
-        {QStringLiteral("&Department Code"), {120, 1680, 1335, 255}, {1680, 1680, 2295, 285}, 6, 1},
-        {QStringLiteral("Department &Name"), {120, 2160, 1335, 255}, {1680, 2160, 4695, 285}, 30, 2},
-        {QStringLiteral("&General Leger Code"), {120, 2640, 1455, 255}, {1680, 2640, 2415, 285}, 6, 3}};
+    // Some caption labels reach further left than designed, their right edges kept, so that the
+    // captions fit the application's font.
+    d.boxes = {{QStringLiteral("&Department Code"), {45, 1680, 1410, 255}, {1680, 1680, 2295, 285}, 6, 1},
+               {QStringLiteral("Department &Name"), {45, 2160, 1410, 255}, {1680, 2160, 4695, 285}, 30, 2},
+               {QStringLiteral("&General Leger Code"), {60, 2640, 1515, 255}, {1680, 2640, 2415, 285}, 6, 3}};
     d.activeColumn = 4;
     d.chosenKeyColumn = 0;
     d.fraActive = {1680, 3060, 2175, 675};

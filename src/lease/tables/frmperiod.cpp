@@ -41,7 +41,8 @@ void frmPeriod::CreateControls() {
     txtCompanyName_ = new TextBox(Client());
     txtCompanyName_->Move(2040, 1680, 6375, 285);
     txtCompanyName_->SetMaxLength(50);
-    lblMonth_ = NewLabel(Client(), QStringLiteral("First Accounting &Month"), 120, 2280, 1695);
+    // Wider than designed, up to its box, so that the caption fits the application's font on one line.
+    lblMonth_ = NewLabel(Client(), QStringLiteral("First Accounting &Month"), 120, 2280, 1875);
     cmbMonth_ = new ComboBox(Client());
     cmbMonth_->Move(2040, 2280, 2655, 315);
     cmbMonth_->SetText(QStringLiteral("July"));

@@ -57,7 +57,7 @@ std::vector<Kind> Kinds() {
          {6, 30, 6, 3},
          [] { return std::ref<ListForm>(Forms<frmBranch>()); },
          {"Branch Code", "Branch Name", "GL Code", "Active"},
-         {1000, 4600, 1000, 600},
+         {1100, 4600, 1000, 600},
          "Branch",
          "This Branch Code already exists. Modify this existing Branch Code by ovr writing it?",
          "Delete this Branch Code?",
