@@ -2,7 +2,7 @@
 
 #include "lease/tables/tablefiles.h"
 #include "shared/forms/desktop.h"
-#include "shared/forms/textboxes.h"
+#include "shared/forms/focuscolouring.h"
 #include "shared/runtime/fixedfield.h"
 #include "shared/runtime/runtimeerror.h"
 
@@ -49,22 +49,10 @@ void frmChartOfAccounts::CreateControls() {
         box->SetMaxLength(8);
         boxes_[index] = box;
         box->Change = [this] { TableChanged = True; };
-        box->GotFocus = [box] { FocusColourIn(*box); };
-        box->LostFocus = [box] { FocusColourOut(*box); };
+        ColourOnFocus(*box);
     }
-    cmdSave_ = new CommandButton(Client());
-    cmdSave_->SetCaption(QStringLiteral("&Save"));
-    cmdSave_->Move(4980, 120, 1575, 495);
-    cmdCancel_ = new CommandButton(Client());
-    cmdCancel_->SetCaption(QStringLiteral("&Cancel"));
-    cmdCancel_->Move(4980, 840, 1575, 495);
-    PicLogo_ = new PictureBox(Client());
-    PicLogo_->Move(0, 0, 3675, 1035);
-    PicLogo_->SetDecorative();
-    PicLogo_->SetPicture(QStringLiteral(":/pictures/logo.svg"));
-
-    cmdSave_->Click = [this] { cmdSave_Click(); };
-    cmdCancel_->Click = [this] { cmdCancel_Click(); };
+    CreateSaveAndCancel({4980, 120, 1575, 495}, {4980, 840, 1575, 495});
+    CreateLogo();
 }
 
 // A stored code differs from the empty design text, so loading a saved record sets TableChanged;
@@ -93,14 +81,7 @@ void frmChartOfAccounts::cmdSave_Click() {
         }
         record.*kCodeLines[index].field = text.toStdString();
     }
-    try {
-        WriteSingleRecordTable<R>(ProgramFolder(), record);
-    } catch (const RuntimeError&) {
-        ReportTableError();
-        return;
-    }
-    TableChanged = False;
-    Unload();
+    SaveAndClose([this, &record] { WriteSingleRecordTable<R>(ProgramFolder(), record); });
 }
 
 }  // namespace vantrelisk::lease

@@ -12,7 +12,6 @@ class frmChartOfAccounts : public TableForm {
 public:
     frmChartOfAccounts();
 
-    PictureBox& PicLogo() { return Touch(&PicLogo_); }
     // In the order of the record's fields.
     Label& CodeLabel(int index) { return Touch(&labels_.at(index)); }
     TextBox& CodeBox(int index) { return Touch(&boxes_.at(index)); }
@@ -23,8 +22,6 @@ public:
     TextBox& txtLeasedAssetAmortisation() { return CodeBox(4); }
     TextBox& txtAmortisationExpense() { return CodeBox(5); }
     TextBox& txtInterestExpense() { return CodeBox(6); }
-    CommandButton& cmdSave() { return Touch(&cmdSave_); }
-    CommandButton& cmdCancel() { return Touch(&cmdCancel_); }
 
     // Every code must be given; each is stored as typed.
     void cmdSave_Click() override;
@@ -34,11 +31,8 @@ protected:
     void Form_Load() override;
 
 private:
-    PictureBox* PicLogo_ = nullptr;
     std::array<Label*, 7> labels_{};
     std::array<TextBox*, 7> boxes_{};
-    CommandButton* cmdSave_ = nullptr;
-    CommandButton* cmdCancel_ = nullptr;
 };
 
 }  // namespace vantrelisk::lease

@@ -2,7 +2,7 @@
 
 #include "lease/tables/tablefiles.h"
 #include "shared/forms/desktop.h"
-#include "shared/forms/textboxes.h"
+#include "shared/forms/focuscolouring.h"
 #include "shared/runtime/fixedfield.h"
 #include "shared/runtime/runtimeerror.h"
 
@@ -15,13 +15,6 @@ Label* NewLabel(QWidget* parent, const QString& caption, int left, int top, int 
     label->SetCaption(caption);
     label->Move(left, top, width, 255);
     return label;
-}
-
-CommandButton* NewButton(QWidget* parent, const QString& caption, int top) {
-    auto* button = new CommandButton(parent);
-    button->SetCaption(caption);
-    button->Move(6840, top, 1575, 495);
-    return button;
 }
 
 bool Blank(const QString& text) {
@@ -47,23 +40,16 @@ void frmPeriod::CreateControls() {
     cmbMonth_->Move(2040, 2280, 2655, 315);
     cmbMonth_->SetText(QStringLiteral("July"));
     lblCycle_ = NewLabel(Client(), QStringLiteral("&Accounting Cycle"), 120, 2880, 1695);
-    cmdSave_ = NewButton(Client(), QStringLiteral("&Save"), 240);
-    cmdSave_->SetDefault(true);
-    cmdCancel_ = NewButton(Client(), QStringLiteral("&Cancel"), 960);
-    PicLogo_ = new PictureBox(Client());
-    PicLogo_->Move(0, 0, 3675, 1035);
-    PicLogo_->SetDecorative();
-    PicLogo_->SetPicture(QStringLiteral(":/pictures/logo.svg"));
+    CreateSaveAndCancel({6840, 240, 1575, 495}, {6840, 960, 1575, 495});
+    cmdSave().SetDefault(true);
+    CreateLogo();
     lblMonthly_ = NewLabel(Client(), QStringLiteral("Monthly"), 2040, 2880, 2655);
 
     txtCompanyName_->Change = [this] { TableChanged = True; };
-    txtCompanyName_->GotFocus = [this] { FocusColourIn(*txtCompanyName_); };
-    txtCompanyName_->LostFocus = [this] { FocusColourOut(*txtCompanyName_); };
+    ColourOnFocus(*txtCompanyName_);
     cmbMonth_->Change = [this] { TableChanged = True; };
     cmbMonth_->GotFocus = [this] { FocusColourIn(*cmbMonth_); };
     cmbMonth_->LostFocus = [this] { FocusColourOut(*cmbMonth_); };
-    cmdSave_->Click = [this] { cmdSave_Click(); };
-    cmdCancel_->Click = [this] { cmdCancel_Click(); };
 }
 
 // Setting the stored texts raises Change whenever they differ from the design texts, so the load
@@ -90,15 +76,10 @@ void frmPeriod::cmdSave_Click() {
         txtCompanyName().SetFocus();
         return;
     }
-    try {
+    SaveAndClose([this] {
         WriteSingleRecordTable<PeriodRecord>(
             ProgramFolder(), {txtCompanyName().Text().toStdString(), cmbMonth().Text().toStdString()});
-    } catch (const RuntimeError&) {
-        ReportTableError();
-        return;
-    }
-    TableChanged = False;
-    Unload();
+    });
 }
 
 }  // namespace vantrelisk::lease

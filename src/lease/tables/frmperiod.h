@@ -11,15 +11,12 @@ class frmPeriod : public TableForm {
 public:
     frmPeriod();
 
-    PictureBox& PicLogo() { return Touch(&PicLogo_); }
     Label& lblCompany() { return Touch(&lblCompany_); }
     TextBox& txtCompanyName() { return Touch(&txtCompanyName_); }
     Label& lblMonth() { return Touch(&lblMonth_); }
     ComboBox& cmbMonth() { return Touch(&cmbMonth_); }
     Label& lblCycle() { return Touch(&lblCycle_); }
     Label& lblMonthly() { return Touch(&lblMonthly_); }
-    CommandButton& cmdSave() { return Touch(&cmdSave_); }
-    CommandButton& cmdCancel() { return Touch(&cmdCancel_); }
 
     // An empty company name or month is refused; both are stored as typed.
     void cmdSave_Click() override;
@@ -29,15 +26,12 @@ protected:
     void Form_Load() override;
 
 private:
-    PictureBox* PicLogo_ = nullptr;
     Label* lblCompany_ = nullptr;
     TextBox* txtCompanyName_ = nullptr;
     Label* lblMonth_ = nullptr;
     ComboBox* cmbMonth_ = nullptr;
     Label* lblCycle_ = nullptr;
     Label* lblMonthly_ = nullptr;
-    CommandButton* cmdSave_ = nullptr;
-    CommandButton* cmdCancel_ = nullptr;
 };
 
 }  // namespace vantrelisk::lease

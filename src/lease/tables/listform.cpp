@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "shared/forms/desktop.h"
-#include "shared/forms/textboxes.h"
+#include "shared/forms/focuscolouring.h"
 #include "shared/runtime/fixedfield.h"
 #include "shared/runtime/runtimeerror.h"
 
@@ -69,29 +69,20 @@ void ListForm::CreateControls() {
     Grid_->SetFixedRows(1);
     Grid_->SetFixedCols(design_.fixedCols);
 
-    cmdSave_ = NewButton(Client(), QStringLiteral("&Save"), design_.cmdSave);
-    cmdCancel_ = NewButton(Client(), QStringLiteral("&Cancel"), design_.cmdCancel);
+    CreateSaveAndCancel(design_.cmdSave, design_.cmdCancel);
     cmdSearch_ = NewButton(Client(), QStringLiteral("S&earch"), design_.cmdSearch);
 
     CreateChoiceList();
 
-    PicLogo_ = new PictureBox(Client());
-    PicLogo_->Move(0, 0, 3675, 1035);
-    PicLogo_->SetDecorative();
-    PicLogo_->SetPicture(QStringLiteral(":/pictures/logo.svg"));
+    CreateLogo();
 
     cmdAdd_->Click = [this] { cmdAdd_Click(); };
     cmdDelete_->Click = [this] { cmdDelete_Click(); };
     cmdClear_->Click = [this] { cmdClear_Click(); };
-    cmdSave_->Click = [this] { cmdSave_Click(); };
-    cmdCancel_->Click = [this] { cmdCancel_Click(); };
     cmdSearch_->Click = [this] { cmdSearch_Click(); };
     Grid_->Click = [this] { Grid_Click(); };
     Grid_->DblClick = [this] { Grid_Click(); };
-    for (TextBox* box : boxes_) {
-        box->GotFocus = [box] { FocusColourIn(*box); };
-        box->LostFocus = [box] { FocusColourOut(*box); };
-    }
+    for (TextBox* box : boxes_) ColourOnFocus(*box);
     if (design_.upperCaseWhileTyping) boxes_.front()->Change = [this] { txtCode_Change(); };
 }
 
@@ -247,14 +238,7 @@ void ListForm::cmdSave_Click() {
         for (int col = 0; col < grid.Cols(); ++col) cells.push_back(grid.TextMatrix(row, col).toStdString());
         rows.push_back(std::move(cells));
     }
-    try {
-        design_.file.write(ProgramFolder(), rows);
-    } catch (const RuntimeError&) {
-        ReportTableError();
-        return;
-    }
-    TableChanged = False;
-    Unload();
+    SaveAndClose([this, &rows] { design_.file.write(ProgramFolder(), rows); });
 }
 
 void ListForm::Grid_Click() {

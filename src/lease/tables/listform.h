@@ -12,11 +12,6 @@
 
 namespace vantrelisk::lease {
 
-// Left, top, width and height in twips.
-struct Place {
-    int left, top, width, height;
-};
-
 // A list table's file as rows of cell texts: every record read, in file order, its fields trimmed;
 // and the writer of the entries, after which the file ends with its blank record.
 struct ListTableFile {
@@ -83,7 +78,6 @@ class ListForm : public TableForm {
 public:
     explicit ListForm(ListFormDesign design);
 
-    PictureBox& PicLogo() { return Touch(&PicLogo_); }
     Label& EntryLabel(int index) { return Touch(&labels_.at(index)); }
     TextBox& EntryBox(int index) { return Touch(&boxes_.at(index)); }
     TextBox& CodeBox() { return EntryBox(0); }
@@ -93,8 +87,6 @@ public:
     CommandButton& cmdAdd() { return Touch(&cmdAdd_); }
     CommandButton& cmdDelete() { return Touch(&cmdDelete_); }
     CommandButton& cmdClear() { return Touch(&cmdClear_); }
-    CommandButton& cmdSave() { return Touch(&cmdSave_); }
-    CommandButton& cmdCancel() { return Touch(&cmdCancel_); }
     CommandButton& cmdSearch() { return Touch(&cmdSearch_); }
     GridControl& Grid() { return Touch(&Grid_); }
 
@@ -131,7 +123,6 @@ private:
     void txtCode_Change();
 
     ListFormDesign design_;
-    PictureBox* PicLogo_ = nullptr;
     std::vector<Label*> labels_;
     std::vector<TextBox*> boxes_;
     Frame* FraActive_ = nullptr;
@@ -140,8 +131,6 @@ private:
     CommandButton* cmdAdd_ = nullptr;
     CommandButton* cmdDelete_ = nullptr;
     CommandButton* cmdClear_ = nullptr;
-    CommandButton* cmdSave_ = nullptr;
-    CommandButton* cmdCancel_ = nullptr;
     CommandButton* cmdSearch_ = nullptr;
     GridControl* Grid_ = nullptr;
 };

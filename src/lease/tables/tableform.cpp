@@ -1,8 +1,38 @@
 #include "lease/tables/tableform.h"
 
 #include "shared/forms/desktop.h"
+#include "shared/runtime/runtimeerror.h"
 
 namespace vantrelisk::lease {
+
+void TableForm::CreateSaveAndCancel(const Place& save, const Place& cancel) {
+    cmdSave_ = new CommandButton(Client());
+    cmdSave_->SetCaption(QStringLiteral("&Save"));
+    cmdSave_->Move(save.left, save.top, save.width, save.height);
+    cmdCancel_ = new CommandButton(Client());
+    cmdCancel_->SetCaption(QStringLiteral("&Cancel"));
+    cmdCancel_->Move(cancel.left, cancel.top, cancel.width, cancel.height);
+    cmdSave_->Click = [this] { cmdSave_Click(); };
+    cmdCancel_->Click = [this] { cmdCancel_Click(); };
+}
+
+void TableForm::CreateLogo() {
+    PicLogo_ = new PictureBox(Client());
+    PicLogo_->Move(0, 0, 3675, 1035);
+    PicLogo_->SetDecorative();
+    PicLogo_->SetPicture(QStringLiteral(":/pictures/logo.svg"));
+}
+
+void TableForm::SaveAndClose(const std::function<void()>& write) {
+    try {
+        write();
+    } catch (const RuntimeError&) {
+        ReportTableError();
+        return;
+    }
+    TableChanged = False;
+    Unload();
+}
 
 void TableForm::Form_Unload() {
     if (TableChanged == False) return;
