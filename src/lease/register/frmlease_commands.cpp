@@ -13,6 +13,7 @@
 #include "shared/forms/desktop.h"
 #include "shared/forms/program.h"
 #include "shared/runtime/dates.h"
+#include "shared/runtime/runtimeerror.h"
 
 namespace vantrelisk::lease {
 
@@ -35,6 +36,8 @@ void frmLease::NewLease() {
     if (PointerNormal()) Forms<frmLeaseDetails>().ShowModal();
 }
 
+// Stored texts that give no term date or instalment (a file written elsewhere) stop no step of the
+// copy: the form shows the whole row, and the instalment label the stored text.
 void frmLease::EditLease() {
     GridControl& grid = Grid();
     if (grid.Row() > 0 && !grid.Text().isEmpty()) {
@@ -42,6 +45,12 @@ void frmLease::EditLease() {
         auto cell = [&grid](int column) {
             grid.SetCol(column);
             return grid.Text();
+        };
+        auto copy = [](const auto& write) {
+            try {
+                write();
+            } catch (const RuntimeError&) {
+            }
         };
         details.txtLeaseNumber().SetText(cell(kLeaseNumberColumn));
         details.txtItemNumber().SetText(cell(kItemNoColumn));
@@ -51,18 +60,20 @@ void frmLease::EditLease() {
         details.lblBranchCode().SetCaption(cell(kBranchCodeColumn));
         details.lblDepartmentCode().SetCaption(cell(kDepartmentCodeColumn));
         details.lblDepartmentName().SetCaption(cell(kDepartmentNameColumn));
-        details.txtTermYears().SetText(cell(kTermYearsColumn));
-        details.txtTermMonths().SetText(cell(kTermMonthsColumn));
+        copy([&] { details.txtTermYears().SetText(cell(kTermYearsColumn)); });
+        copy([&] { details.txtTermMonths().SetText(cell(kTermMonthsColumn)); });
         // A start date that does not read as a date leaves the form's own (today).
         const QString start = cell(kStartDateColumn);
         if (!start.trimmed().isEmpty()) {
             if (const auto date = ReadShortDate(start.toStdString()))
-                details.DTPicStartDate().SetValue(*date);
+                copy([&] { details.DTPicStartDate().SetValue(*date); });
         }
         details.lblTermDate().SetCaption(cell(kTermDateColumn));
-        details.txtLeaseValue().SetText(cell(kLeaseValueColumn));
-        details.txtResidualValue().SetText(cell(kResidualValueColumn));
-        details.txtInterestRate().SetText(cell(kInterestRateColumn));
+        copy([&] { details.txtLeaseValue().SetText(cell(kLeaseValueColumn)); });
+        copy([&] { details.txtResidualValue().SetText(cell(kResidualValueColumn)); });
+        copy([&] { details.txtInterestRate().SetText(cell(kInterestRateColumn)); });
+        if (!details.TryCalculateInstalment())
+            details.lblMonthlyInstalment().SetCaption(cell(kMonthlyInstalmentColumn));
         if (cell(kAmortisationMethodColumn) == QStringLiteral("Straight Line"))
             details.OptStraightLine().SetValue(true);
         else

@@ -371,6 +371,15 @@ void frmLeaseDetails::CalculateInstalment() {
     if (instalment) lblMonthlyInstalment().SetCaption(QText(*instalment));
 }
 
+bool frmLeaseDetails::TryCalculateInstalment() {
+    try {
+        CalculateInstalment();
+        return true;
+    } catch (const RuntimeError&) {
+        return false;
+    }
+}
+
 void frmLeaseDetails::UpdateTermDate() {
     lblTermDate().SetCaption(QText(TermDateText(DTPicStartDate().Value(), StdText(txtTermYears().Text()),
                                                 StdText(txtTermMonths().Text()))));

@@ -18,6 +18,10 @@ class frmLeaseDetails : public Form {
 public:
     frmLeaseDetails();
 
+    // Recomputes the instalment from the boxes; false, with the label as it was, when their texts
+    // give no instalment that can be computed (texts that only a file written elsewhere holds).
+    bool TryCalculateInstalment();
+
     PictureBox& PicLogo() { return Touch(&PicLogo_); }
     Label& lblLease(int index) { return Touch(&lblLease_.at(index)); }
     TextBox& txtLeaseNumber() { return Touch(&txtLeaseNumber_); }

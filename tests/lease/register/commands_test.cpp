@@ -171,6 +171,47 @@ TEST_F(CommandsTest, EditFromTheHeaderRowOrAnUnreadableDateOpensAPlainForm) {
     EXPECT_TRUE(desktop.boxes.size() == 1u);
 }
 
+// Only a file written elsewhere holds such texts; the Edit menu item raises the command as a user does.
+TEST_F(CommandsTest, EditOfALeaseWhoseInstalmentFailsCopiesTheWholeRowAndNewStartsEmpty) {
+    struct Case {
+        const char* name;
+        int column;
+        const char* text;
+    };
+    const Case cases[] = {{"a term of -1 years and 12 months", kTermYearsColumn, "-1"},
+                          {"a rate of -2400", kInterestRateColumn, "-2400"},
+                          {"a rate of 9E99999", kInterestRateColumn, "9E99999"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QStringList lease = test::SampleLease(QStringLiteral("E"));
+        lease[kTermMonthsColumn] = QStringLiteral("12");
+        lease[c.column] = QString::fromLatin1(c.text);
+        lease[kActiveColumn] = QStringLiteral("No");
+        test::SetLeases(form.Grid(), {lease});
+        Select(1, kLeasedItemColumn);
+        bool shown = false;
+        desktop.OnModal(QStringLiteral("frmLeaseDetails"), [&] {
+            frmLeaseDetails& details = Forms<frmLeaseDetails>();
+            EXPECT_EQ(details.txtLeaseNumber().Text(), QStringLiteral("E"));
+            EXPECT_EQ(details.txtTermYears().Text(), lease[kTermYearsColumn]);
+            EXPECT_EQ(details.txtInterestRate().Text(), lease[kInterestRateColumn]);
+            EXPECT_EQ(details.lblTermDate().Caption(), lease[kTermDateColumn]);
+            EXPECT_EQ(details.lblMonthlyInstalment().Caption(), lease[kMonthlyInstalmentColumn]);
+            EXPECT_TRUE(details.OptNo().Value());
+            shown = true;
+        });
+        form.mnuGridItem().Item(1)->trigger();
+        EXPECT_TRUE(shown);
+        EXPECT_EQ(desktop.boxes.size(), 1u);  // the start-up notice only
+
+        desktop.OnModal(QStringLiteral("frmLeaseDetails"), [] {
+            EXPECT_EQ(Forms<frmLeaseDetails>().txtLeaseNumber().Text(), QString());
+            EXPECT_EQ(Forms<frmLeaseDetails>().txtInterestRate().Text(), QString());
+        });
+        form.mnuGridItem().Item(0)->trigger();
+    }
+}
+
 TEST_F(CommandsTest, ADoubleClickEditsTheLeaseUnderTheMouse) {
     test::SetLeases(form.Grid(),
                     {test::SampleLease(QStringLiteral("A")), test::SampleLease(QStringLiteral("B"))});
