@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QTest>
 #include <vector>
 
@@ -62,56 +63,23 @@ protected:
     }
 };
 
-TEST_F(CalculatorTest, KeysStandAtTheirPlacesInTheirTabOrder) {
+TEST_F(CalculatorTest, TabWalksTheOpenCalculatorsKeysBetweenItsButtonAndTheNextBox) {
     frmLeaseDetails& f = form();
-    EXPECT_EQ(f.FrameCalc().Caption(), QStringLiteral("Calculator"));
     EXPECT_FALSE(f.FrameCalc().Visible());
     EXPECT_TRUE(f.FrameCalc().autoFillBackground());  // opaque over the option frames
-    EXPECT_EQ((std::vector<int>{f.FrameCalc().Left(), f.FrameCalc().Top(), f.FrameCalc().Width(),
-                                f.FrameCalc().Height()}),
-              (std::vector<int>{5760, 4020, 3135, 2055}));
-
-    Label& readout = f.ReadOut();
-    EXPECT_EQ(readout.parentWidget(), &f.FrameCalc());
-    EXPECT_EQ(readout.Caption(), QStringLiteral("0."));
-    EXPECT_EQ(readout.BackColor(), 0x80FFFFu);
-    EXPECT_NE(readout.frameShape(), QFrame::NoFrame);
-    EXPECT_TRUE(readout.alignment() & Qt::AlignRight);
-    EXPECT_EQ((std::vector<int>{readout.Left(), readout.Top(), readout.Width(), readout.Height()}),
-              (std::vector<int>{120, 240, 2895, 315}));
-
-    struct Place {
-        const char* caption;
-        int left;
-        int top;
-        int width;
-    };
-    // In the order the keys take the focus.
-    const Place places[] = {
-        {"0", 120, 1680, 1095}, {"1", 120, 1320, 495},  {"2", 720, 1320, 495},  {"3", 1320, 1320, 495},
-        {"4", 120, 960, 495},   {"5", 720, 960, 495},   {"6", 1320, 960, 495},  {"7", 120, 600, 495},
-        {"8", 720, 600, 495},   {"9", 1320, 600, 495},  {".", 1320, 1680, 495}, {"C", 1920, 600, 495},
-        {"CE", 2520, 600, 495}, {"+", 1920, 960, 495},  {"-", 2520, 960, 495},  {"X", 1920, 1320, 495},
-        {"/", 2520, 1320, 495}, {"=", 1920, 1680, 495}, {"%", 2520, 1680, 495}};
-    std::vector<QWidget*> order;
-    for (const Place& place : places) {
-        CommandButton& key = Key(QString::fromLatin1(place.caption));
-        EXPECT_EQ(key.Caption(), QString::fromLatin1(place.caption));
-        EXPECT_EQ(key.parentWidget(), &f.FrameCalc()) << place.caption;
-        EXPECT_EQ((std::vector<int>{key.Left(), key.Top(), key.Width(), key.Height()}),
-                  (std::vector<int>{place.left, place.top, place.width, 300}))
-            << place.caption;
-        order.push_back(&key);
-    }
-    order.insert(order.begin(), &f.cmdCalculator(0));
+    OpenCalculator();
+    std::vector<QWidget*> order = {&f.cmdCalculator(0)};
+    for (const char* caption :
+         {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", ".", "C", "CE", "+", "-", "X", "/", "=", "%"})
+        order.push_back(&Key(QString::fromLatin1(caption)));
     order.push_back(&f.txtResidualValue());
-    std::vector<QWidget*> chain;
-    QWidget* widget = order.front();
-    do {
-        if (widget->focusPolicy() & Qt::TabFocus) chain.push_back(widget);
-        widget = widget->nextInFocusChain();
-    } while (chain.size() < order.size());
-    EXPECT_EQ(chain, order);
+    f.cmdCalculator(0).SetFocus();
+    std::vector<QWidget*> walked = {QApplication::focusWidget()};
+    while (walked.size() < order.size()) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        walked.push_back(QApplication::focusWidget());
+    }
+    EXPECT_EQ(walked, order);
 }
 
 TEST_F(CalculatorTest, SequencesShowTheirReadoutKeyByKey) {

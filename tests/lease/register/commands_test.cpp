@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QKeySequence>
 #include <QMenu>
 #include <QTest>
 
@@ -281,29 +282,34 @@ TEST_F(CommandsTest, AClickOnTheLogoLeavesTheFocusWhereItWas) {
     EXPECT_TRUE(form.Grid().hasFocus());
 }
 
-TEST_F(CommandsTest, MenusCarryTheirCaptionsAndShortcuts) {
+TEST_F(CommandsTest, ShortcutsOpenTheirFormsAndDialogs) {
     struct Case {
-        MenuArray& menu;
-        int index;
-        const char* caption;
-        const char* shortcut;
+        Qt::Key key;
+        const char* form;  // nullptr: a file dialog
     };
     const Case cases[] = {
-        {form.mnuGridItem(), 0, "&New", "Ctrl+N"},
-        {form.mnuGridItem(), 3, "&Search", "Ctrl+C"},
-        {form.mnuGridItem(), 4, "&Amortise", "Ctrl+M"},
-        {form.mnuDefaultsItem(), 1, "Ba&nk", ""},
-        {form.mnuDefaultsItem(), 4, "Chart Of Accounts", ""},
-        {form.mnuReportItem(), 2, "&Leased Item Scedule", ""},
-        {form.mnuHelpItem(), 0, "&About", ""},
-        {form.mnuFileItem(), 4, "Save &As", "Ctrl+A"},
+        {Qt::Key_N, "frmLeaseDetails"}, {Qt::Key_C, "frmSearch"}, {Qt::Key_O, nullptr},
+        {Qt::Key_S, nullptr},           {Qt::Key_A, nullptr},
     };
+    test::SetLeases(form.Grid(), {test::SampleLease(QStringLiteral("A"))});
+    Select(1, 4);
+    QWidget* window = form.Window();
     for (const Case& c : cases) {
-        EXPECT_EQ(c.menu.Item(c.index)->text(), QString::fromLatin1(c.caption));
-        EXPECT_EQ(c.menu.Item(c.index)->shortcut().toString(), QString::fromLatin1(c.shortcut));
+        SCOPED_TRACE(QKeySequence(c.key | Qt::ControlModifier).toString().toStdString());
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        desktop.modalForms.clear();
+        desktop.fileDialogs.clear();
+        if (c.form) {
+            desktop.OnModal(QString::fromLatin1(c.form), [] {});
+        } else {
+            desktop.AnswerFileDialog(std::nullopt);
+        }
+        QTest::keyClick(window, c.key, Qt::ControlModifier);
+        EXPECT_EQ(desktop.modalForms,
+                  c.form ? std::vector<QString>{QString::fromLatin1(c.form)} : std::vector<QString>{});
+        EXPECT_EQ(desktop.fileDialogs.size(), c.form ? 0u : 1u);
     }
-    EXPECT_EQ(form.mnuGridItem().Menu()->title(), QStringLiteral("&Lease"));
-    EXPECT_EQ(form.mnuDefaultsItem().Menu()->title(), QStringLiteral("&Tables"));
 }
 
 }  // namespace

@@ -59,22 +59,24 @@ TEST_F(LeaseDetailsTest, LoadsAtItsDesignValuesWithTodayAsStartDateAndCentred) {
     }
 }
 
-TEST_F(LeaseDetailsTest, TabOrderFollowsTheDesign) {
+TEST_F(LeaseDetailsTest, TabWalksTheControlsInTheDesignOrder) {
+    ShowForm();
     frmLeaseDetails& f = form();
-    const std::vector<QWidget*> order = {
-        &f.txtLeaseNumber(),     &f.txtItemNumber(),  &f.txtLeaseItem(),    &f.picBank(),
-        &f.GridBank(),           &f.PicDepartment(),  &f.GridDepartment(),  &f.txtTermYears(),
-        &f.txtTermMonths(),      &f.DTPicStartDate(), &f.txtLeaseValue(),   &f.cmdCalculator(0),
-        &f.txtResidualValue(),   &f.cmdCalculator(1), &f.txtInterestRate(), &f.OptStraightLine(),
-        &f.OptReducingBalance(), &f.OptYes(),         &f.OptNo(),           &f.cmdAdd(),
-        &f.cmdCancel()};
-    std::vector<QWidget*> chain;
-    QWidget* widget = order.front();
-    do {
-        if (std::find(order.begin(), order.end(), widget) != order.end()) chain.push_back(widget);
-        widget = widget->nextInFocusChain();
-    } while (widget != order.front());
-    EXPECT_EQ(chain, order);
+    // The hidden pick lists and calculator keys are passed by; of an option group only the chosen
+    // option takes the focus.
+    const std::vector<QWidget*> order = {&f.txtLeaseNumber(),  &f.txtItemNumber(),    &f.txtLeaseItem(),
+                                         &f.picBank(),         &f.PicDepartment(),    &f.txtTermYears(),
+                                         &f.txtTermMonths(),   &f.DTPicStartDate(),   &f.txtLeaseValue(),
+                                         &f.cmdCalculator(0),  &f.txtResidualValue(), &f.cmdCalculator(1),
+                                         &f.txtInterestRate(), &f.OptStraightLine(),  &f.OptYes(),
+                                         &f.cmdAdd(),          &f.cmdCancel(),        &f.txtLeaseNumber()};
+    f.txtLeaseNumber().SetFocus();
+    std::vector<QWidget*> walked = {QApplication::focusWidget()};
+    while (walked.size() < order.size()) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        walked.push_back(QApplication::focusWidget());
+    }
+    EXPECT_EQ(walked, order);
 }
 
 TEST_F(LeaseDetailsTest, CaptionAccessKeysReachTheNextControlThatTakesTheFocus) {
