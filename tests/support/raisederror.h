@@ -4,7 +4,8 @@
 
 namespace vantrelisk {
 
-// The number of the RuntimeError an action raises, 0 when it raises none.
+// The number of the RuntimeError an action raises, 0 when it raises none: the one way tests
+// check a raised run-time error.
 template <typename Action>
 int RaisedError(Action&& action) {
     try {

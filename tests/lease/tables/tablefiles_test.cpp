@@ -9,6 +9,7 @@
 #include <iterator>
 
 #include "shared/runtime/runtimeerror.h"
+#include "support/raisederror.h"
 
 namespace vantrelisk::lease {
 namespace {
@@ -125,12 +126,10 @@ TEST_F(TableFilesTest, SavingReplacesTheWholeFileAndAFailedSaveLeavesNoTrace) {
 
     // A table file that cannot be replaced (here a folder of that name) fails the save.
     ASSERT_TRUE(QDir(dir_.path()).mkdir(QStringLiteral("Branch.cod")));
-    try {
-        WriteListTable<BranchRecord>(folder_, {{"SYD", "Sydney", "1000", "Yes"}});
-        ADD_FAILURE() << "no error raised";
-    } catch (const RuntimeError& error) {
-        EXPECT_EQ(error.number(), errors::PathFileAccessError);
-    }
+    EXPECT_EQ(RaisedError([&] {
+                  WriteListTable<BranchRecord>(folder_, {{"SYD", "Sydney", "1000", "Yes"}});
+              }),
+              errors::PathFileAccessError);
     EXPECT_EQ(Entries(), (std::vector<std::string>{"Bank.cod", "Branch.cod"}));
 }
 

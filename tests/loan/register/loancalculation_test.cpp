@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "shared/runtime/runtimeerror.h"
+#include "support/raisederror.h"
 
 namespace vantrelisk::loan {
 namespace {
@@ -48,12 +49,8 @@ TEST(RepaymentTable, ARateThatIsNotANumberRaisesBeforeAnyCellIsWritten) {
         boxes[box] = ".";
         RepaymentCells cells;
         cells.fill("kept");
-        try {
-            CalculateRepayments(boxes, cells);
-            ADD_FAILURE() << "no error for box " << box;
-        } catch (const RuntimeError& error) {
-            EXPECT_EQ(error.number(), errors::TypeMismatch);
-        }
+        EXPECT_EQ(RaisedError([&] { CalculateRepayments(boxes, cells); }), errors::TypeMismatch)
+            << "box " << box;
         EXPECT_EQ(cells[0], "kept");
     }
 }

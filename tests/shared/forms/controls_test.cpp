@@ -13,6 +13,7 @@
 #include "shared/forms/focuscolouring.h"
 #include "shared/forms/form.h"
 #include "shared/runtime/runtimeerror.h"
+#include "support/raisederror.h"
 #include "support/scripteddesktop.h"
 
 namespace vantrelisk {
@@ -397,12 +398,7 @@ TEST(CommonDialog, CancelRaises32755OrReturnsFalse) {
     dialog.SetDefaultExt(QStringLiteral("lea"));
     dialog.SetFilter(QStringLiteral("Lease Files (*.lea)"));
     desktop.AnswerFileDialog(std::nullopt);
-    try {
-        dialog.ShowOpen();
-        ADD_FAILURE() << "no error raised";
-    } catch (const RuntimeError& error) {
-        EXPECT_EQ(error.number(), 32755);
-    }
+    EXPECT_EQ(RaisedError([&] { dialog.ShowOpen(); }), 32755);
     desktop.AnswerFileDialog(desktop.Path(QStringLiteral("register")));
     EXPECT_TRUE(dialog.ShowSave());
     EXPECT_EQ(dialog.FileName(), desktop.Path(QStringLiteral("register.lea")));

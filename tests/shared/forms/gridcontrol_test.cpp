@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "shared/runtime/runtimeerror.h"
+#include "support/raisederror.h"
 
 namespace vantrelisk {
 namespace {
@@ -37,16 +38,6 @@ QStringList ColumnTexts(const GridControl& grid, int col) {
     QStringList texts;
     for (int r = 0; r < grid.Rows(); ++r) texts << grid.TextMatrix(r, col);
     return texts;
-}
-
-// The error number a call raises, 0 when it raises none.
-int ErrorNumber(const std::function<void()>& call) {
-    try {
-        call();
-    } catch (const RuntimeError& error) {
-        return error.number();
-    }
-    return 0;
 }
 
 TEST(GridControl, NewGridHasTheDesignDefaults) {
@@ -151,7 +142,7 @@ TEST(GridControl, AddressOutsideTheGridRaisesAndChangesNothing) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(ErrorNumber(c.call), c.error);
+        EXPECT_EQ(RaisedError(c.call), c.error);
         EXPECT_EQ(grid.Row(), 2);
         EXPECT_EQ(grid.Col(), 1);
         EXPECT_EQ(grid.Rows(), 4);
@@ -162,8 +153,8 @@ TEST(GridControl, AddressOutsideTheGridRaisesAndChangesNothing) {
 TEST(GridControl, TextOfAGridWithoutCellsRaises) {
     GridControl grid;
     grid.SetRows(0);
-    EXPECT_EQ(ErrorNumber([&] { grid.Text(); }), errors::InvalidRowValue);
-    EXPECT_EQ(ErrorNumber([&] { grid.SetText("x"); }), errors::InvalidRowValue);
+    EXPECT_EQ(RaisedError([&] { grid.Text(); }), errors::InvalidRowValue);
+    EXPECT_EQ(RaisedError([&] { grid.SetText("x"); }), errors::InvalidRowValue);
 }
 
 TEST(GridControl, RemoveItemMovesTheRowsBelowUp) {

@@ -9,6 +9,7 @@
 
 #include "shared/forms/pagerenderer.h"
 #include "shared/runtime/runtimeerror.h"
+#include "support/raisederror.h"
 #include "support/scripteddesktop.h"
 
 namespace vantrelisk {
@@ -65,12 +66,7 @@ TEST(Printer, AJobThatCannotStartIsADeviceError) {
     QPrinter printer;
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(QDir::tempPath() + QStringLiteral("/no-such-folder-for-vantrelisk/page.pdf"));
-    try {
-        RenderJob(job, printer);
-        ADD_FAILURE() << "no error raised";
-    } catch (const RuntimeError& error) {
-        EXPECT_EQ(error.number(), errors::DeviceIoError);
-    }
+    EXPECT_EQ(RaisedError([&] { RenderJob(job, printer); }), errors::DeviceIoError);
 }
 
 // The pages that reach a PDF file for the range, order and copies chosen in the printer dialog.

@@ -5,8 +5,8 @@
 #include <ctime>
 #include <ostream>
 
-#include "raisederror.h"
 #include "shared/runtime/runtimeerror.h"
+#include "support/raisederror.h"
 
 namespace vantrelisk {
 

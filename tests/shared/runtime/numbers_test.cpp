@@ -4,8 +4,8 @@
 
 #include <cmath>
 
-#include "raisederror.h"
 #include "shared/runtime/runtimeerror.h"
+#include "support/raisederror.h"
 
 namespace vantrelisk {
 namespace {

@@ -11,8 +11,8 @@
 #include <iterator>
 #include <vector>
 
-#include "raisederror.h"
 #include "shared/runtime/runtimeerror.h"
+#include "support/raisederror.h"
 
 namespace vantrelisk {
 namespace {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "shared/runtime/runtimeerror.h"
+#include "support/raisederror.h"
 
 namespace vantrelisk {
 namespace {
@@ -26,12 +27,7 @@ TEST(TermDateText, YearsFirstThenMonthsClampedToTheMonthEnd) {
 }
 
 TEST(TermDateText, APastTheLastValidDateIsARunTimeError) {
-    try {
-        TermDateText({9999, 12, 31}, "1", "");
-        ADD_FAILURE() << "no error raised";
-    } catch (const RuntimeError& error) {
-        EXPECT_EQ(error.number(), errors::InvalidProcedureCall);
-    }
+    EXPECT_EQ(RaisedError([] { TermDateText({9999, 12, 31}, "1", ""); }), errors::InvalidProcedureCall);
 }
 
 }  // namespace
