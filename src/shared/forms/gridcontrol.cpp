@@ -36,7 +36,8 @@ void SetMaximum(QScrollBar* bar, int maximum) {
 GridControl::GridControl(QWidget* parent) : Control(parent) {
     setFocusPolicy(Qt::StrongFocus);
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
-    ResizeBlocks(rows_);
+    cells_.SetCols(cols_);
+    cells_.SetRows(rows_);
     colWidths_.assign(cols_, DefaultColWidth);
     colAlignments_.assign(cols_, 0);
     rowHeight_ = fontMetrics().height() + 6;
@@ -51,20 +52,11 @@ void GridControl::CheckCol(int col) const {
     if (col < 0 || col >= cols_) throw RuntimeError(errors::InvalidColValue);
 }
 
-void GridControl::ResizeBlocks(int rows) {
-    const size_t blocks = (static_cast<size_t>(rows) + BlockRows - 1) >> BlockShift;
-    blocks_.resize(std::min(blocks, blocks_.size()));
-    while (blocks_.size() < blocks) blocks_.push_back(std::make_unique<QString[]>(BlockRows * cols_));
-}
-
 void GridControl::SetRows(int rows) {
     if (rows < 0) throw RuntimeError(errors::InvalidRowValue);
     if (rows == rows_) return;
     const int firstChanged = std::min(rows, rows_);
-    ResizeBlocks(rows);
-    for (int r = rows; r < std::min(rows_, static_cast<int>(blocks_.size()) * BlockRows); ++r) {
-        for (int c = 0; c < cols_; ++c) Cell(r, c) = QString();
-    }
+    cells_.SetRows(rows);
     rows_ = rows;
     fixedRows_ = std::min(fixedRows_, rows_);
     row_ = std::max(0, std::min(row_, rows_ - 1));
@@ -75,14 +67,7 @@ void GridControl::SetRows(int rows) {
 void GridControl::SetCols(int cols) {
     if (cols < 0) throw RuntimeError(errors::InvalidColValue);
     if (cols == cols_) return;
-    const int kept = std::min(cols, cols_);
-    for (auto& block : blocks_) {
-        auto cells = std::make_unique<QString[]>(BlockRows * cols);
-        for (int r = 0; r < BlockRows; ++r) {
-            for (int c = 0; c < kept; ++c) cells[r * cols + c] = std::move(block[r * cols_ + c]);
-        }
-        block = std::move(cells);
-    }
+    cells_.SetCols(cols);
     cols_ = cols;
     colWidths_.resize(cols_, DefaultColWidth);
     colAlignments_.resize(cols_, 0);
@@ -119,14 +104,27 @@ void GridControl::SetText(const QString& text) {
 QString GridControl::TextMatrix(int row, int col) const {
     CheckRow(row);
     CheckCol(col);
-    return Cell(row, col);
+    return cells_.Text(row, col);
 }
 
 void GridControl::SetTextMatrix(int row, int col, const QString& text) {
     CheckRow(row);
     CheckCol(col);
-    Cell(row, col) = text;
+    cells_.SetText(row, col, text);
     UpdateCell(row, col);
+}
+
+void GridControl::SetRowTexts(int row, std::span<const QAnyStringView> texts) {
+    CheckRow(row);
+    if (texts.size() > static_cast<size_t>(cols_)) throw RuntimeError(errors::InvalidColValue);
+    cells_.SetRowTexts(row, texts);
+    UpdateRow(row);
+}
+
+void GridControl::RowTexts(int row, std::span<QAnyStringView> out) const {
+    CheckRow(row);
+    if (out.size() > static_cast<size_t>(cols_)) throw RuntimeError(errors::InvalidColValue);
+    cells_.RowViews(row, out);
 }
 
 int GridControl::ColWidth(int col) const {
@@ -166,12 +164,8 @@ void GridControl::SetFixedCols(int cols) {
 
 void GridControl::RemoveItem(int row) {
     CheckRow(row);
-    for (int r = row; r + 1 < rows_; ++r) {
-        for (int c = 0; c < cols_; ++c) Cell(r, c) = std::move(Cell(r + 1, c));
-    }
-    for (int c = 0; c < cols_; ++c) Cell(rows_ - 1, c) = QString();
+    cells_.RemoveRow(row);
     --rows_;
-    ResizeBlocks(rows_);
     fixedRows_ = std::min(fixedRows_, rows_);
     if (row_ > row) --row_;
     row_ = std::max(0, std::min(row_, rows_ - 1));
@@ -205,13 +199,19 @@ QRect GridControl::CellRect(int row, int col) const {
     return QRect(x, y, ColPixels(col), rowHeight_);
 }
 
+bool GridControl::RowInView(int row) const {
+    if (row >= rows_ || !viewport()->isVisible()) return false;
+    const int top = TopRow();
+    return row < fixedRows_ || (row >= top && row <= top + ScrollableRowsInView());
+}
+
 void GridControl::UpdateCell(int row, int col) {
-    if (row >= rows_ || col >= cols_ || !viewport()->isVisible()) return;
-    if (row >= fixedRows_) {
-        const int top = TopRow();
-        if (row < top || row > top + ScrollableRowsInView()) return;
-    }
-    viewport()->update(CellRect(row, col));
+    if (col < cols_ && RowInView(row)) viewport()->update(CellRect(row, col));
+}
+
+void GridControl::UpdateRow(int row) {
+    if (cols_ > 0 && RowInView(row))
+        viewport()->update(0, CellRect(row, 0).top(), viewport()->width(), rowHeight_);
 }
 
 bool GridControl::CellAt(const QPoint& pos, int* row, int* col) const {
@@ -380,10 +380,11 @@ void GridControl::paintEvent(QPaintEvent* event) {
                 }
                 painter.drawLine(cell.right(), cell.top(), cell.right(), cell.bottom());
                 painter.drawLine(cell.left(), cell.bottom(), cell.right(), cell.bottom());
-                const QString& value = Cell(row.index, col.index);
+                const QAnyStringView value = cells_.View(row.index, col.index);
                 if (!value.isEmpty()) {
                     painter.setPen(fixed ? buttonText : current ? highlightedText : text);
-                    painter.drawText(cell.adjusted(TextPadding, 0, -TextPadding - 1, -1), textFlags, value);
+                    painter.drawText(cell.adjusted(TextPadding, 0, -TextPadding - 1, -1), textFlags,
+                                     value.toString());
                 }
                 if (current && hasFocus()) {
                     QStyleOptionFocusRect option;

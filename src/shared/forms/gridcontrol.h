@@ -1,12 +1,14 @@
 #pragma once
 
 #include <QAbstractScrollArea>
+#include <QAnyStringView>
 #include <QString>
-#include <memory>
+#include <span>
 #include <vector>
 
 #include "shared/forms/control.h"
 #include "shared/forms/events.h"
+#include "shared/forms/gridcells.h"
 
 namespace vantrelisk {
 
@@ -32,6 +34,10 @@ public:
     // Direct cell access for code that reads by position; same range errors as Row and Col.
     QString TextMatrix(int row, int col) const;
     void SetTextMatrix(int row, int col, const QString& text);
+    // A row at once, for the register files: texts[k] into column k, the later columns emptied.
+    void SetRowTexts(int row, std::span<const QAnyStringView> texts);
+    // The row's first out.size() cells, valid until the row changes.
+    void RowTexts(int row, std::span<QAnyStringView> out) const;
 
     int ColWidth(int col) const;
     void SetColWidth(int col, int twips);
@@ -62,11 +68,7 @@ protected:
     bool viewportEvent(QEvent* event) override;
 
 private:
-    // Rows in blocks of BlockRows, each block row-major with cols_ cells a row: appending rows
-    // never moves the cells already written. Cells past the last row are kept empty.
-    static constexpr int BlockShift = 10;
-    static constexpr int BlockRows = 1 << BlockShift;
-    std::vector<std::unique_ptr<QString[]>> blocks_;
+    GridCells cells_;                 // rows_ by cols_
     std::vector<int> colWidths_;      // twips
     std::vector<int> colAlignments_;  // as set; every value draws left-aligned, vertically centred
     int rows_ = 2;
@@ -82,13 +84,6 @@ private:
 
     void CheckRow(int row) const;
     void CheckCol(int col) const;
-    const QString& Cell(int row, int col) const {
-        return blocks_[row >> BlockShift][(row & (BlockRows - 1)) * cols_ + col];
-    }
-    QString& Cell(int row, int col) {
-        return blocks_[row >> BlockShift][(row & (BlockRows - 1)) * cols_ + col];
-    }
-    void ResizeBlocks(int rows);  // allocates or frees whole blocks for that many rows
     int ColPixels(int col) const { return ToPixels(colWidths_[col]); }
     int FixedWidth() const;
     int FixedHeight() const { return fixedRows_ * rowHeight_; }
@@ -96,6 +91,8 @@ private:
     int ScrollableRowsInView() const;        // fully visible, at least 1
     QRect CellRect(int row, int col) const;  // viewport coordinates
     void UpdateCell(int row, int col);
+    void UpdateRow(int row);
+    bool RowInView(int row) const;  // shown, so a change must repaint it
     bool HasCurrentCell() const { return row_ < rows_ && col_ < cols_; }
     // A move by the user: stays in the non-fixed area and scrolls the new cell into view.
     void MoveCurrent(int row, int col);

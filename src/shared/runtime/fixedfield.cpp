@@ -2,26 +2,16 @@
 
 #include <iterator>
 
+#include "shared/runtime/codepage.h"
+
 namespace vantrelisk {
 
 namespace {
 
-// Code points of bytes 0x80-0x9F; the five bytes the code page leaves undefined stand for the
-// control characters of the same number, so they survive a round trip.
-constexpr char32_t kHighControls[32] = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
-};
-
-constexpr char kUnmappable = '?';
+constexpr char kUnmappable = kCodePageUnmappable;
 
 char CodePageByte(char32_t code) {
-    if (code < 0x80 || (code >= 0xA0 && code <= 0xFF)) return static_cast<char>(code);
-    for (std::size_t i = 0; i < std::size(kHighControls); ++i) {
-        if (kHighControls[i] == code) return static_cast<char>(0x80 + i);
-    }
-    return kUnmappable;
+    return code <= 0xFFFF ? static_cast<char>(kCodePageBytes[code]) : kUnmappable;
 }
 
 void AppendUtf8(std::string& out, char32_t code) {
@@ -102,7 +92,7 @@ std::string FromCodePage(std::string_view bytes) {
     utf8.reserve(bytes.size());
     for (const char c : bytes) {
         const auto byte = static_cast<unsigned char>(c);
-        AppendUtf8(utf8, byte >= 0x80 && byte < 0xA0 ? kHighControls[byte - 0x80] : char32_t{byte});
+        AppendUtf8(utf8, kCodePageUnits[byte]);
     }
     return utf8;
 }

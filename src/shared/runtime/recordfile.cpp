@@ -151,43 +151,52 @@ void RecordFile::Commit() {
 }
 
 std::string RecordFile::Get(long recordNumber) {
+    std::string record(recordLength_, ' ');
+    if (GetRecords(recordNumber, record.data(), 1) == 0) std::fill(record.begin(), record.end(), ' ');
+    return record;
+}
+
+std::size_t RecordFile::GetRecords(long first, char* out, std::size_t count) {
     Require();
-    const off_t offset = RecordOffset(recordNumber, recordLength_);
+    const off_t offset = RecordOffset(first, recordLength_);
     nextPut_ = -1;
     // Records read in sequence come from the stream's buffer without a seek.
     if (offset != std::exchange(nextGet_, -1) && ::fseeko(file_, offset, SEEK_SET) != 0)
         throw RuntimeError(errors::DeviceIoError);
-    std::string record(recordLength_, ' ');
-    const std::size_t read = std::fread(record.data(), 1, recordLength_, file_);
-    if (read < recordLength_ && std::ferror(file_)) {
+    const std::size_t bytes = recordLength_ * count;
+    const std::size_t read = std::fread(out, 1, bytes, file_);
+    if (read < bytes && std::ferror(file_)) {
         std::clearerr(file_);
         throw RuntimeError(errors::DeviceIoError);
     }
     // A short last record is what remains of a damaged file: it reads as past the end.
-    eof_ = read < recordLength_;
-    if (eof_)
-        std::fill(record.begin(), record.end(), ' ');
-    else
-        nextGet_ = offset + static_cast<off_t>(recordLength_);
-    return record;
+    eof_ = read < bytes;
+    const std::size_t records = read / recordLength_;
+    if (!eof_) nextGet_ = offset + static_cast<off_t>(bytes);
+    return records;
 }
 
 // Records are buffered and written in sequence without seeking; a write that fails on its way to
 // the disk (a full disk) is reported by Commit or Close.
 void RecordFile::Put(long recordNumber, const std::string& record) {
-    Require();
-    const off_t offset = RecordOffset(recordNumber, recordLength_);
     std::string bytes = record;
     bytes.resize(recordLength_, ' ');
+    PutRecords(recordNumber, bytes.data(), 1);
+}
+
+void RecordFile::PutRecords(long first, const char* records, std::size_t count) {
+    Require();
+    const off_t offset = RecordOffset(first, recordLength_);
+    const std::size_t bytes = recordLength_ * count;
     nextGet_ = -1;
     if (offset != nextPut_ && ::fseeko(file_, offset, SEEK_SET) != 0) RaiseWriteError(errno);
     nextPut_ = -1;
-    if (std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size()) {
+    if (std::fwrite(records, 1, bytes, file_) != bytes) {
         const int error = errno;
         std::clearerr(file_);
         RaiseWriteError(error);
     }
-    nextPut_ = offset + static_cast<off_t>(recordLength_);
+    nextPut_ = offset + static_cast<off_t>(bytes);
 }
 
 void RecordFile::Close() {

@@ -34,6 +34,12 @@ public:
     // buffered: Commit or Close reports a write that fails on its way to the disk.
     void Put(long recordNumber, const std::string& record);
 
+    // Records first, first+1, ... read into `out` (count times the record length), as Get reads
+    // them one by one; returns how many whole records were read, fewer only at the end.
+    std::size_t GetRecords(long first, char* out, std::size_t count);
+    // Writes count whole records from `records` as Put writes them one by one.
+    void PutRecords(long first, const char* records, std::size_t count);
+
     // True only after a read past the last record.
     bool Eof() const { return eof_; }
 

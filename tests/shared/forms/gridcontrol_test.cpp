@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 #include <QWheelEvent>
 #include <functional>
+#include <random>
 #include <utility>
 #include <vector>
 
@@ -232,6 +233,71 @@ TEST(GridControl, RegisterPatternEndsWithABlankLastRow) {
     }
     for (int c = 0; c < fields; ++c) EXPECT_EQ(grid.TextMatrix(records + 1, c), QString());
     EXPECT_EQ(grid.TextMatrix(0, 0), QString());
+}
+
+TEST(GridControl, CellsOfAnyLengthAndAlphabetKeepTheirTextThroughEveryEdit) {
+    const QString samples[] = {
+        QString(),
+        QStringLiteral("L1"),
+        QStringLiteral("Caf\u00E9 \u00FF"),
+        QStringLiteral("\u20AC 12 \u4E2D\U0001F600"),
+        QString(200, QLatin1Char('x')),
+        QString(70000, QChar(0x0416)),
+        QStringLiteral(" blank edges "),
+    };
+    GridControl grid;
+    std::vector<std::vector<QString>> model(2, std::vector<QString>(2));
+    std::mt19937 random(18);
+    const auto pick = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+    for (int step = 0; step < 3000; ++step) {
+        const int rows = static_cast<int>(model.size());
+        const int cols = static_cast<int>(model[0].size());
+        switch (pick(8)) {
+            case 0:
+                grid.SetRows(pick(12) + 1);
+                model.resize(static_cast<size_t>(grid.Rows()), std::vector<QString>(cols));
+                break;
+            case 1:
+                grid.SetCols(pick(6) + 1);
+                for (auto& row : model) row.resize(static_cast<size_t>(grid.Cols()));
+                break;
+            case 2:
+                if (rows > 1) {
+                    const int row = pick(rows);
+                    grid.RemoveItem(row);
+                    model.erase(model.begin() + row);
+                }
+                break;
+            case 3: {
+                const int row = pick(rows);
+                std::vector<QAnyStringView> texts(static_cast<size_t>(pick(cols + 1)));
+                const QByteArray latin1 = "latin1 \xE9";
+                for (size_t k = 0; k < texts.size(); ++k) {
+                    texts[k] = k % 2 ? QAnyStringView(QLatin1StringView(latin1)) : samples[pick(7)];
+                    model[row][k] = texts[k].toString();
+                }
+                for (size_t k = texts.size(); k < model[row].size(); ++k) model[row][k] = QString();
+                grid.SetRowTexts(row, texts);
+                break;
+            }
+            default: {
+                const int row = pick(rows);
+                const int col = pick(cols);
+                model[row][col] = samples[pick(7)];
+                grid.SetTextMatrix(row, col, model[row][col]);
+            }
+        }
+        ASSERT_EQ(grid.Rows(), static_cast<int>(model.size()));
+        ASSERT_EQ(grid.Cols(), static_cast<int>(model[0].size()));
+        for (int r = 0; r < grid.Rows(); ++r) {
+            std::vector<QAnyStringView> views(static_cast<size_t>(grid.Cols()));
+            grid.RowTexts(r, views);
+            for (int c = 0; c < grid.Cols(); ++c) {
+                ASSERT_EQ(grid.TextMatrix(r, c), model[r][c]) << "step " << step << " cell " << r << "," << c;
+                ASSERT_EQ(views[c].toString(), model[r][c]);
+            }
+        }
+    }
 }
 
 // A grid of 40 rows and 4 columns with a header row and column, every cell labelled "row,col",

@@ -106,6 +106,34 @@ TEST_F(RegisterFileTest, AFileWithoutRecordsOpensEmptyWhenTheTrailingRecordIsSto
     for (int k = 0; k < 3; ++k) EXPECT_EQ(grid.TextMatrix(1, k), QString());
 }
 
+TEST_F(RegisterFileTest, EveryByteValueSurvivesOpenAndSave) {
+    // One record a byte value: inside the code, filling the name, so that trimming keeps it.
+    QByteArray bytes;
+    for (int b = 0; b < 256; ++b) {
+        const char c = static_cast<char>(b);
+        bytes += QByteArray("A") + c + "ZZ" + QByteArray(6, c) + "Yes\r";
+    }
+    for (const RegisterFormat* format : {&kTrailingNotStored, &kTrailingStored}) {
+        SCOPED_TRACE(format->StoresTrailingRecord());
+        {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(bytes);
+        }
+        ReadRegisterFile(grid, *format, path);
+        EXPECT_EQ(grid.TextMatrix(0xE9 + 1, 0), QStringLiteral("A\u00E9ZZ"));
+        EXPECT_EQ(grid.TextMatrix(0x80 + 1, 1), QString(6, QChar(0x20AC)));
+        WriteRegisterFile(grid, *format, path);
+        EXPECT_EQ(Contents(path), bytes);
+    }
+}
+
+TEST_F(RegisterFileTest, TextTheCodePageCannotHoldIsSavedAsOneQuestionMarkACharacter) {
+    SetEntries(grid, {{QStringLiteral("\u20AC\U0001F600\u00FC\u4E2D"), QStringLiteral("\u03A9x"), "No"}});
+    WriteRegisterFile(grid, kTrailingNotStored, path);
+    EXPECT_EQ(Contents(path), QByteArray("\x80?\xFC??x    No \r"));
+}
+
 TEST(RegisterFileNames, TheLastThreeLettersDecideInAnyCase) {
     EXPECT_TRUE(HasRegisterExtension(QStringLiteral("/a/b.lea"), QStringLiteral("lea")));
     EXPECT_TRUE(HasRegisterExtension(QStringLiteral("/a/B.LEA"), QStringLiteral("lea")));
