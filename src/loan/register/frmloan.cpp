@@ -1,31 +1,33 @@
 #include "loan/register/frmloan.h"
 
-#include "loan/register/loancolumns.h"
+#include "loan/register/frmsearch.h"
+#include "loan/register/loandesign.h"
+#include "loan/register/loanfile.h"
+#include "shared/forms/program.h"
+#include "shared/register/filenames.h"
 
 namespace vantrelisk::loan {
 
-namespace {
-const QString kCaptionPrefix = QStringLiteral("Vantrelisk Information Technology Loan - ");
-}
+frmLoan::frmLoan() : RegisterWindow(LoanDesign()) {}
 
-frmLoan::frmLoan() : Form(QStringLiteral("frmLoan")) {}
-
-void frmLoan::CreateControls() {
-    SetCaption(kCaptionPrefix + QStringLiteral("Untitled"));
-    SetClientSize(9405, 6450);
-    SetFixedBorder(false);
-    Grid_ = new GridControl(Client());
-    Grid_->Move(240, 1320, 8895, 4935);
-    Grid_->SetCols(kLoanColumnCount);
+// The query's scratch table lies hidden over the register grid.
+void frmLoan::CreateProgramControls() {
     GridQuery_ = new GridControl(Client());
     GridQuery_->Move(240, 1320, 8895, 4695);
-    GridQuery_->SetCols(kLoanColumnCount);
+    GridQuery_->SetRows(2);
+    GridQuery_->SetCols(kLoanFormat.ColumnCount());
+    GridQuery_->SetFixedRows(1);
+    GridQuery_->SetFixedCols(1);
     GridQuery_->SetVisible(false);
 }
 
+void frmLoan::ShowSearch() {
+    Forms<frmSearch>().ShowModal();
+}
+
 void frmLoan::MakeUntitled() {
-    DlgOpen_.SetFileName(QString());
-    SetCaption(kCaptionPrefix + QStringLiteral("Untitled"));
+    DlgOpen().SetFileName(QString());
+    SetCaption(RegisterCaption(Design().captionPrefix, QString()));
 }
 
 }  // namespace vantrelisk::loan

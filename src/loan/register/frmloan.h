@@ -1,35 +1,38 @@
 #pragma once
 
-#include "shared/forms/commondialog.h"
-#include "shared/forms/form.h"
 #include "shared/forms/gridcontrol.h"
+#include "shared/register/registerwindow.h"
 
 namespace vantrelisk::loan {
 
-// The loan program's main window: the register grid and the hidden grid of the query by example.
-class frmLoan : public Form {
+// The loan program's main window: the register window of the loan design, with the hidden grid of
+// the query by example and the loan commands.
+class frmLoan : public RegisterWindow {
 public:
     frmLoan();
 
-    GridControl& Grid() { return Touch(&Grid_); }
     GridControl& GridQuery() { return Touch(&GridQuery_); }
-    CommonDialog& DlgOpen() { return DlgOpen_; }
 
+    // Neither tests the mouse pointer.
     void NewLoan();
     void EditLoan();
-    // The loan of the current row, on the printer.
-    void PrintLoan();
+    void DeleteLoan() { DeleteEntry(); }
 
     // The register becomes untitled: no current file, and the caption says so.
     void MakeUntitled();
 
 protected:
-    void CreateControls() override;
+    void NewEntry() override { NewLoan(); }
+    void EditEntry() override { EditLoan(); }
+    void ShowSearch() override;
+    void PrintEntry() override { PrintLoan(); }
+    void CreateProgramControls() override;
 
 private:
-    GridControl* Grid_ = nullptr;
+    // The printed block of the current row (frmloan_commands.cpp).
+    void PrintLoan();
+
     GridControl* GridQuery_ = nullptr;
-    CommonDialog DlgOpen_;
 };
 
 }  // namespace vantrelisk::loan

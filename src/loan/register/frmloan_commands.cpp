@@ -1,6 +1,6 @@
 #include "loan/register/frmloan.h"
 #include "loan/register/frmloandetails.h"
-#include "loan/register/loancolumns.h"
+#include "loan/register/loanfile.h"
 #include "loan/register/loanprogram.h"
 #include "shared/forms/printer.h"
 #include "shared/runtime/numbers.h"

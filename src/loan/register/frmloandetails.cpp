@@ -4,7 +4,7 @@
 #include <QFont>
 
 #include "loan/register/frmloan.h"
-#include "loan/register/loancolumns.h"
+#include "loan/register/loanfile.h"
 #include "loan/register/loanprogram.h"
 #include "shared/forms/desktop.h"
 #include "shared/forms/events.h"
@@ -382,8 +382,9 @@ void frmLoanDetails::QueryByCode(const QString& code) {
     }
     std::array<QString, kLoanColumnCount> fields;
     for (int k = 0; k < kLoanColumnCount; ++k) {
-        const std::string field = FixedField(grid.TextMatrix(found, k).toStdString(), kLoanColumns[k].length);
-        fields[k] = QText(ReadField(field, 0, kLoanColumns[k].length));
+        const std::string field =
+            FixedField(grid.TextMatrix(found, k).toStdString(), kLoanFormat.Column(k).length);
+        fields[k] = QText(ReadField(field, 0, kLoanFormat.Column(k).length));
     }
     main.MakeUntitled();
     grid.SetRows(2);

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QTest>
+#include <utility>
+#include <vector>
 
 #include "loan/register/frmloan.h"
 #include "loan/register/frmloandetails.h"
@@ -15,7 +17,11 @@ namespace vantrelisk::loan::test {
 // The loan program with its main window loaded (OK and Query work on its grid) and the details form.
 class LoanDetailsFixture : public ::testing::Test {
 protected:
-    LoanDetailsFixture() { Forms<frmLoan>().Load(); }
+    LoanDetailsFixture() {
+        desktop.AnswerBox();  // the main window's start-up notice
+        Forms<frmLoan>().Load();
+        notice = std::exchange(desktop.boxes, {});
+    }
 
     frmLoanDetails& form() { return Forms<frmLoanDetails>(); }
     GridControl& Register() { return Forms<frmLoan>().Grid(); }
@@ -53,6 +59,7 @@ protected:
 
     vantrelisk::test::ScriptedDesktop desktop{QStringLiteral("Vantrelisk Information Technology Loan")};
     LoanProgram program;
+    std::vector<vantrelisk::test::ShownBox> notice;  // the boxes the main window's load showed
 };
 
 }  // namespace vantrelisk::loan::test
