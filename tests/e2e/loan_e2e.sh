@@ -27,6 +27,21 @@ cell_y() { echo $((Y + 18 + 88 + 19 * $1 + 9)); }
 
 details_title='^Vantrelisk Information Technology - Loan Details$'
 
+# contains WHAT TEXT ITEM...: fails unless TEXT holds every ITEM.
+contains() {
+    local what=$1 text=$2 item
+    shift 2
+    for item in "$@"; do grep -qF -- "$item" <<< "$text" || fail "$what lacks '$item': $text"; done
+}
+
+# Grid > New, with the focus in the details form; $details is then the form.
+new_loan() {
+    focus "$main"
+    xdotool key ctrl+n
+    details=$(wait_window "$details_title")
+    focus "$details"
+}
+
 # 1. The search dialog finds CAR by its code in lower case; Enter presses OK; the details form opens.
 xdotool key ctrl+c
 focus "$(wait_window '^Vantrelisk Information Technology Search$')"
@@ -63,19 +78,13 @@ focus "$(wait_window '^Vantrelisk Loan - Print$')"
 xdotool key alt+p
 print_to_pdf "$work/car.pdf"
 wait_pdf "$work/car.pdf"
-# The check squeezes blanks: pdftotext's layout does not keep every run of blanks.
-text=$(pdftotext -layout "$work/car.pdf" - | tr -s ' ')
-for line in "Loan Description    CAR" "Loan Principal    900.00" "Loan Term    5  Years" \
-    "Fixed Interst PA    5   Percent" 'Yearly Payment    $208.80' "Active    Yes"; do
-    line=$(tr -s ' ' <<< "$line")
-    grep -qF -- "$line" <<< "$text" || fail "the printout lacks '$line': $text"
-done
+# Blanks squeezed: pdftotext's layout does not keep every run of blanks.
+contains "the printout" "$(pdftotext -layout "$work/car.pdf" - | tr -s ' ')" "Loan Description CAR" \
+    "Loan Principal 900.00" "Loan Term 5 Years" "Fixed Interst PA 5 Percent" 'Yearly Payment $208.80' \
+    "Active Yes"
 
 # 5. Grid > New: the worked loan typed with Enter between the boxes, the Quarterly cell clicked, OK.
-focus "$main"
-xdotool key ctrl+n
-details=$(wait_window "$details_title")
-focus "$details"
+new_loan
 xdotool type "HOME1"
 for text in 900 3 40 6 "" "" 5 ""; do
     xdotool key Return
@@ -92,16 +101,10 @@ xdotool key ctrl+a
 choose_file 'Save As' "$work/two-saved.loa"
 wait_for "two-saved.loa not written" test -s "$work/two-saved.loa"
 [ "$(stat -c %s "$work/two-saved.loa")" = 342 ] || fail "two-saved.loa is not 3 records"
-home=$(tail -c +115 "$work/two-saved.loa" | head -c 114)
-for field in "HOME1" "Quarterly" '$81.74' '$326.98'; do
-    grep -qF -- "$field" <<< "$home" || fail "the new loan lacks '$field': $home"
-done
+contains "the new loan" "$(tail -c +115 "$work/two-saved.loa" | head -c 114)" HOME1 Quarterly '$81.74' '$326.98'
 
 # 6. A query by example on a term of 3 years keeps HOME1 alone; Save writes it over the file.
-focus "$main"
-xdotool key ctrl+n
-details=$(wait_window "$details_title")
-focus "$details"
+new_loan
 # The term box, then the two rate boxes emptied of their "0"; clicks, since Enter or Tab would let
 # the split fill the other boxes.
 click_at "$details" $(((120 + 6840) / 15 + 10)) $(((720 + 360) / 15 + 9))

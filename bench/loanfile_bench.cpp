@@ -1,0 +1,55 @@
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+
+#include "benchdesktop.h"
+#include "loan/register/frmloan.h"
+#include "loan/register/loancolumns.h"
+#include "loan/register/loanprogram.h"
+
+namespace vantrelisk {
+namespace {
+
+constexpr int kLoans = 100000;
+
+void FillRegister(GridControl& grid) {
+    using namespace loan;
+    grid.SetRows(kLoans + 2);
+    for (int row = 1; row <= kLoans; ++row) {
+        grid.SetTextMatrix(row, LoanCode, QStringLiteral("HOME%1").arg(row));
+        grid.SetTextMatrix(row, Principal, QStringLiteral("250000"));
+        grid.SetTextMatrix(row, TermYears, QStringLiteral("25"));
+        grid.SetTextMatrix(row, VariablePercent, QStringLiteral("40"));
+        grid.SetTextMatrix(row, VariableInterest, QStringLiteral("6.5"));
+        grid.SetTextMatrix(row, VariablePrincipal, QStringLiteral("100000"));
+        grid.SetTextMatrix(row, FixedPercent, QStringLiteral("60"));
+        grid.SetTextMatrix(row, FixedInterest, QStringLiteral("5.75"));
+        grid.SetTextMatrix(row, FixedPrincipal, QStringLiteral("150000"));
+        grid.SetTextMatrix(row, RepaymentTime, QStringLiteral("Monthly"));
+        grid.SetTextMatrix(row, Installment, QStringLiteral("$1,619.46"));
+        grid.SetTextMatrix(row, YearlyPayment, QStringLiteral("$19,433.52"));
+        grid.SetTextMatrix(row, Active, QStringLiteral("Yes"));
+    }
+}
+
+void BM_SaveLoanFile(benchmark::State& state) {
+    RunFileCommand<loan::LoanProgram, loan::frmLoan>(state, QStringLiteral("bench.loa"), FillRegister, 3);
+}
+void BM_OpenLoanFile(benchmark::State& state) {
+    RunFileCommand<loan::LoanProgram, loan::frmLoan>(state, QStringLiteral("bench.loa"), FillRegister, 1);
+}
+
+BENCHMARK(BM_SaveLoanFile)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_OpenLoanFile)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+}  // namespace
+}  // namespace vantrelisk
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
