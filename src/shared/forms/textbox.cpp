@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScopedValueRollback>
+#include <QSignalBlocker>
 #include <QValidator>
 #include <algorithm>
 
@@ -50,9 +51,19 @@ TextBox::TextBox(QWidget* parent) : Control<QLineEdit>(parent) {
     });
 }
 
+// Change is raised after Qt's setText has returned, so a handler's run-time error never unwinds
+// through Qt's own frames (which would leak their state).
 void TextBox::SetText(const QString& text) {
     const QScopedValueRollback<bool> setting(settingText_, true);
-    setText(text);
+    const QString before = QLineEdit::text();
+    {
+        const QSignalBlocker blocker(this);
+        setText(text);
+    }
+    const QString after = QLineEdit::text();
+    if (after == before) return;
+    lengthBefore_ = static_cast<int>(after.size());
+    if (Alive()) Change();
 }
 
 void TextBox::SetMaxLength(int length) {
