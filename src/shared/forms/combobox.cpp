@@ -46,9 +46,13 @@ void ComboBox::SetText(const QString& text) {
     if (Alive()) Change();
 }
 
+// Adding to an empty list selects no entry (Qt would select the first), so that ListIndex stays -1
+// and the Down key picks the first entry.
 void ComboBox::AddItem(const QString& item) {
     const QString text = currentText();
+    const int index = currentIndex();
     addItem(item);
+    if (index < 0) setCurrentIndex(-1);
     if (isEditable()) setEditText(text);
 }
 

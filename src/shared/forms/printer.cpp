@@ -76,7 +76,7 @@ PrintedPage& Printer::Page() {
     return job_.pages.back();
 }
 
-void Printer::Print(std::initializer_list<PrintItem> items) {
+void Printer::Print(std::span<const PrintItem> items) {
     if (pageOpen_ && currentY_ + LineHeight() > ScaleHeight()) NewPage();
     const QFontMetricsF metrics = Metrics(face_.family, fontSize_);
     const double column = metrics.averageCharWidth();
@@ -87,13 +87,10 @@ void Printer::Print(std::initializer_list<PrintItem> items) {
     for (const PrintItem& item : items) {
         if (item.column > 0 || line.items.empty()) {
             int x = static_cast<int>(std::lround(std::max(item.column - 1, 0) * column));
-            QString separator;
             if (!line.items.empty()) {
                 const PlacedText& before = line.items.back();
-                if (before.x + before.width > x) {
-                    separator = QStringLiteral(" ");
-                    x = before.x + before.width + width(separator);
-                }
+                const int blank = width(QStringLiteral(" "));
+                if (before.x + before.width + blank > x) x = before.x + before.width + blank;
             }
             if (line.text.size() < item.column - 1)
                 line.text = line.text.leftJustified(item.column - 1, u' ');

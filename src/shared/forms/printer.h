@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <initializer_list>
+#include <span>
 #include <vector>
 
 #include "shared/forms/desktop.h"
@@ -81,10 +82,12 @@ public:
     void SetOrientation(Orientation orientation) { job_.orientation = orientation; }
 
     // Prints one line and moves to the next; a line past the page's end starts a new page. An item
-    // whose column the text before it has reached goes one blank after that text.
-    void Print(std::initializer_list<PrintItem> items);
-    void Print(const QString& text) { Print({{0, text}}); }
-    void Print() { Print({}); }
+    // whose column the text before it has reached, or comes within a blank of, goes one blank after
+    // that text.
+    void Print(std::span<const PrintItem> items);
+    void Print(std::initializer_list<PrintItem> items) { Print(std::span(items.begin(), items.size())); }
+    void Print(const QString& text) { Print({PrintItem{0, text}}); }
+    void Print() { Print(std::span<const PrintItem>()); }
     // Draws a straight line; the next line of text starts at its end's height.
     void Line(int x1, int y1, int x2, int y2);
 

@@ -134,6 +134,8 @@ TEST(Printer, ItemsStandAtColumnsOfTheFacesAverageCharacterWidth) {
     printer.Print({{2, QStringLiteral("L-1")}, {20, QStringLiteral("7")}, {30, QStringLiteral("Copier")}});
     // The text before has reached the column: the item goes one blank after it.
     printer.Print({{1, QStringLiteral("MMMMMMMMMM")}, {6, QStringLiteral("next")}, {0, QStringLiteral("!")}});
+    // Nor does one whose column the text before it comes within a blank of.
+    printer.Print({{75, QStringLiteral("Department")}, {87, QStringLiteral("Bank")}});
     printer.Line(100, 1000, 16000, 1000);
     printer.Print(QStringLiteral("below the rule"));
     const int copierWidth = printer.TextWidth(QStringLiteral("Copier"));
@@ -143,7 +145,7 @@ TEST(Printer, ItemsStandAtColumnsOfTheFacesAverageCharacterWidth) {
     const std::vector<PrintedPage> pages = desktop.Pages();
     ASSERT_EQ(pages.size(), 1u);
     const std::vector<PrintedLine>& lines = pages[0].lines;
-    ASSERT_EQ(lines.size(), 3u);
+    ASSERT_EQ(lines.size(), 4u);
     EXPECT_EQ(lines[0].text, QStringLiteral(" L-1") + QString(15, u' ') + QStringLiteral("7") +
                                  QString(9, u' ') + QStringLiteral("Copier"));
     ASSERT_EQ(lines[0].items.size(), 3u);
@@ -157,11 +159,14 @@ TEST(Printer, ItemsStandAtColumnsOfTheFacesAverageCharacterWidth) {
     const PlacedText& wide = lines[1].items[0];
     EXPECT_EQ(lines[1].items[1].x, wide.x + wide.width + blankWidth);
     EXPECT_EQ(lines[1].items[1].text, QStringLiteral("next!"));
+    const PlacedText& department = lines[2].items[0];
+    EXPECT_GT(department.x + department.width + blankWidth, 86 * column);
+    EXPECT_EQ(lines[2].items[1].x, department.x + department.width + blankWidth);
 
     EXPECT_EQ(lines[0].top, 0);
     EXPECT_EQ(lines[1].top, 220);  // 1.1 em at 10 points
-    EXPECT_EQ(lines[2].top, 1000);
-    EXPECT_EQ(lines[2].face, QStringLiteral("DejaVu Sans Condensed"));
+    EXPECT_EQ(lines[3].top, 1000);
+    EXPECT_EQ(lines[3].face, QStringLiteral("DejaVu Sans Condensed"));
 }
 
 TEST(Printer, EveryDocumentStartsPortraitInTheStandardFaceAtSizeTen) {
