@@ -5,6 +5,7 @@
 #include "lease/register/frmsearch.h"
 #include "lease/register/leasecolumns.h"
 #include "lease/reports/frmamortise.h"
+#include "lease/reports/frmyearmonth.h"
 #include "lease/tables/frmbank.h"
 #include "lease/tables/frmbranch.h"
 #include "lease/tables/frmchartofaccounts.h"
@@ -123,6 +124,8 @@ void frmLease::mnuDefaultsItem_Click(int index) {
 }
 
 // Year To Date and Leased Item Scedule have no action.
-void frmLease::mnuReportItem_Click(int) {}
+void frmLease::mnuReportItem_Click(int index) {
+    if (index == 0 && PointerNormal()) Forms<frmYearMonth>().ShowModal();
+}
 
 }  // namespace vantrelisk::lease

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "lease/reports/calendar.h"
 #include "shared/runtime/dates.h"
 #include "shared/runtime/numbers.h"
 #include "shared/runtime/runtimeerror.h"
@@ -11,26 +12,10 @@ namespace vantrelisk::lease {
 
 namespace {
 
-constexpr std::array<std::string_view, 12> kMonthNames{"January",   "February", "March",    "April",
-                                                       "May",       "June",     "July",     "August",
-                                                       "September", "October",  "November", "December"};
 constexpr std::array<std::string_view, 12> kOrdinals{"1st", "2nd", "3rd", "4th",  "5th",  "6th",
                                                      "7th", "8th", "9th", "10th", "11th", "12th"};
 constexpr int kLastRow = kScheduleRows - 1;
 constexpr int kRowsPerMonth = 4;
-
-// 1 for "January" to 12 for "December"; 0 for any other text.
-int MonthNumber(std::string_view name) {
-    const auto found = std::find(kMonthNames.begin(), kMonthNames.end(), name);
-    return found == kMonthNames.end() ? 0 : static_cast<int>(found - kMonthNames.begin()) + 1;
-}
-
-// A 16-bit whole number: the text read as a number, halves to even.
-int WholeNumber(std::string_view text) {
-    const double value = RoundHalfEven(NumberValue(text), 0);
-    if (value < -32768 || value > 32767) throw RuntimeError(errors::Overflow);
-    return static_cast<int>(value);
-}
 
 std::string Amount(double value) {
     return MoneyText(RoundHalfEven(value, 2));
