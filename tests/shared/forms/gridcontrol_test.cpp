@@ -300,6 +300,108 @@ TEST(GridControl, CellsOfAnyLengthAndAlphabetKeepTheirTextThroughEveryEdit) {
     }
 }
 
+// GridCells beside a plain copy of its texts.
+class CheckedCells {
+public:
+    CheckedCells(int rows, int cols) {
+        SetCols(cols);
+        SetRows(rows);
+        for (int r = 0; r < rows; ++r) {
+            for (int c = 0; c < cols; ++c) SetText(r, c, Label(r, c));
+        }
+    }
+    int Rows() const { return cells_.Rows(); }
+    void SetRows(int rows) {
+        cells_.SetRows(rows);
+        model_.resize(static_cast<size_t>(rows), std::vector<QString>(static_cast<size_t>(cells_.Cols())));
+    }
+    void SetCols(int cols) {
+        cells_.SetCols(cols);
+        for (auto& row : model_) row.resize(static_cast<size_t>(cols));
+    }
+    void SetText(int row, int col, const QString& text) {
+        cells_.SetText(row, col, text);
+        model_[row][col] = text;
+    }
+    void SetRowTexts(int row, const QString& text) {
+        const std::vector<QAnyStringView> texts(static_cast<size_t>(cells_.Cols()), text);
+        cells_.SetRowTexts(row, texts);
+        for (QString& cell : model_[row]) cell = text;
+    }
+    void RemoveRow(int row) {
+        cells_.RemoveRow(row);
+        model_.erase(model_.begin() + row);
+    }
+    void ExpectSameTexts() const {
+        ASSERT_EQ(cells_.Rows(), static_cast<int>(model_.size()));
+        for (int r = 0; r < cells_.Rows(); ++r) {
+            for (int c = 0; c < cells_.Cols(); ++c)
+                ASSERT_EQ(cells_.Text(r, c), model_[r][c]) << "cell " << r << "," << c;
+        }
+    }
+
+private:
+    GridCells cells_;
+    std::vector<std::vector<QString>> model_;
+};
+
+// Enough rewriting and dropping that the space of old texts is reclaimed, more than once.
+TEST(GridCells, TextsSurviveTheReclaimingOfReplacedAndDroppedRows) {
+    const struct {
+        const char* name;
+        std::function<void(CheckedCells&)> change;
+    } cases[] = {
+        {"one row rewritten many times",
+         [](CheckedCells& cells) {
+             for (int i = 0; i < 30000; ++i) cells.SetText(7, i % 3, QStringLiteral("rewrite %1").arg(i));
+         }},
+        {"every row rewritten longer, then shorter",
+         [](CheckedCells& cells) {
+             for (int round = 0; round < 3; ++round) {
+                 for (int r = 0; r < cells.Rows(); ++r)
+                     cells.SetRowTexts(r, QString(150 + round, QLatin1Char('w')));
+                 for (int r = 0; r < cells.Rows(); ++r) cells.SetRowTexts(r, Label(round, r));
+             }
+         }},
+        {"rows removed from the middle, a row written between removals",
+         [](CheckedCells& cells) {
+             for (int i = 0; cells.Rows() > 5; ++i) {
+                 cells.RemoveRow(cells.Rows() / 2);
+                 cells.SetText(i % cells.Rows(), 1, QString(40, QChar(0x0416)));
+             }
+         }},
+        {"shrunk to a few rows, then grown and refilled",
+         [](CheckedCells& cells) {
+             cells.SetRows(3);
+             cells.SetRows(2000);
+             for (int r = 1000; r < 2000; ++r) cells.SetText(r, 2, Label(r, 2));
+         }},
+        {"shrunk a few rows at a time, the last row rewritten",
+         [](CheckedCells& cells) {
+             while (cells.Rows() > 1000) {
+                 cells.SetRows(cells.Rows() - 3);
+                 cells.SetRowTexts(cells.Rows() - 1, QString(300, QLatin1Char('s')));
+             }
+         }},
+        {"rows of a hundred thousand characters rewritten",
+         [](CheckedCells& cells) {
+             for (int i = 0; i < 40; ++i) cells.SetText(i % 9, 0, QString(100000 + i, QChar(0x4E2D + i)));
+         }},
+        {"columns lowered, then raised",
+         [](CheckedCells& cells) {
+             cells.SetCols(1);
+             cells.SetCols(3);
+             cells.SetText(5, 2, QStringLiteral("new"));
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CheckedCells cells(2000, 3);
+        c.change(cells);
+        cells.ExpectSameTexts();
+    }
+}
+
 // A grid of 40 rows and 4 columns with a header row and column, every cell labelled "row,col",
 // in a shown, active window next to a line edit that can take the focus away.
 class GridControlInputTest : public ::testing::Test {
