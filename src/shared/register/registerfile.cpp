@@ -29,19 +29,40 @@ std::size_t BlockRecords(const RegisterFormat& format) {
     return std::max<std::size_t>(1, kBlockBytes / format.RecordLength());
 }
 
+struct Field {
+    std::size_t offset;
+    std::size_t length;
+};
+
+// Where each column's field lies in a record.
+std::vector<Field> Fields(const RegisterFormat& format) {
+    std::vector<Field> fields;
+    for (int k = 0; k < format.ColumnCount(); ++k)
+        fields.push_back({format.Offset(k), format.Column(k).length});
+    return fields;
+}
+
+// Bytes 0x80-0x9F, which the code page and Latin-1 read differently.
+bool IsHighCodePageByte(char c) {
+    return (static_cast<unsigned char>(c) & 0xE0) == 0x80;
+}
+
+bool HasHighCodePageBytes(const char* bytes, std::size_t length) {
+    bool found = false;
+    for (std::size_t i = 0; i < length; ++i) found |= IsHighCodePageByte(bytes[i]);
+    return found;
+}
+
 // A field's text without its leading and trailing blanks: the bytes themselves while they are
 // Latin-1, else their characters decoded into `units`.
-QAnyStringView FieldText(const char* field, std::size_t length, char16_t* units) {
+QAnyStringView FieldText(const char* field, std::size_t length, bool latin1, char16_t* units) {
     const char* begin = field;
     const char* end = field + length;
     while (begin < end && *begin == ' ') ++begin;
     while (end > begin && end[-1] == ' ') --end;
     const auto size = static_cast<qsizetype>(end - begin);
-    const bool latin1 = std::none_of(begin, end, [](char c) {
-        const auto byte = static_cast<unsigned char>(c);
-        return byte >= 0x80 && byte < 0xA0;
-    });
-    if (latin1) return QLatin1StringView(begin, size);
+    if (latin1 || !HasHighCodePageBytes(begin, static_cast<std::size_t>(size)))
+        return QLatin1StringView(begin, size);
     for (qsizetype i = 0; i < size; ++i) units[i] = kCodePageUnits[static_cast<unsigned char>(begin[i])];
     return QStringView(units, size);
 }
@@ -52,10 +73,12 @@ void PutField(QAnyStringView text, char* field, std::size_t length) {
     std::size_t written = 0;
     text.visit([&](auto view) {
         if constexpr (std::is_same_v<decltype(view), QLatin1StringView>) {
-            for (const auto n = std::min(length, static_cast<std::size_t>(view.size())); written < n;
-                 ++written)
-                field[written] =
-                    static_cast<char>(kCodePageBytes[static_cast<unsigned char>(view[written].toLatin1())]);
+            written = std::min(length, static_cast<std::size_t>(view.size()));
+            std::copy_n(view.data(), written, field);
+            if (HasHighCodePageBytes(field, written)) {
+                for (std::size_t i = 0; i < written; ++i)
+                    field[i] = static_cast<char>(kCodePageBytes[static_cast<unsigned char>(field[i])]);
+            }
         } else {
             QString converted;
             QStringView units;
@@ -88,15 +111,15 @@ void WriteRegisterFile(GridControl& grid, const RegisterFormat& format, const QS
     const std::size_t length = format.RecordLength();
     const std::size_t blockRecords = BlockRecords(format);
     std::vector<char> block(blockRecords * length);
-    std::vector<QAnyStringView> texts(static_cast<std::size_t>(format.ColumnCount()));
+    const std::vector<Field> fields = Fields(format);
+    std::vector<QAnyStringView> texts(fields.size());
     for (int first = 1; first <= lastRow; first += static_cast<int>(blockRecords)) {
         const int count = std::min(static_cast<int>(blockRecords), lastRow - first + 1);
         for (int i = 0; i < count; ++i) {
             char* record = block.data() + static_cast<std::size_t>(i) * length;
             grid.RowTexts(first + i, texts);
-            for (int k = 0; k < format.ColumnCount(); ++k)
-                PutField(texts[static_cast<std::size_t>(k)], record + format.Offset(k),
-                         format.Column(k).length);
+            for (std::size_t k = 0; k < fields.size(); ++k)
+                PutField(texts[k], record + fields[k].offset, fields[k].length);
             record[length - 1] = '\r';
         }
         file.PutRecords(first, block.data(), static_cast<std::size_t>(count));
@@ -115,7 +138,8 @@ void ReadRegisterFile(GridControl& grid, const RegisterFormat& format, const QSt
     const std::size_t blockRecords = BlockRecords(format);
     std::vector<char> block(blockRecords * length);
     std::vector<char16_t> units(length);
-    std::vector<QAnyStringView> texts(static_cast<std::size_t>(format.ColumnCount()));
+    const std::vector<Field> fields = Fields(format);
+    std::vector<QAnyStringView> texts(fields.size());
     grid.SetRows(2);
     int records = 0;
     while (!file.Eof()) {
@@ -124,9 +148,10 @@ void ReadRegisterFile(GridControl& grid, const RegisterFormat& format, const QSt
         grid.SetRows(records + static_cast<int>(read) + 2);
         for (std::size_t i = 0; i < read; ++i) {
             const char* record = block.data() + i * length;
-            for (int k = 0; k < format.ColumnCount(); ++k) {
-                texts[static_cast<std::size_t>(k)] = FieldText(
-                    record + format.Offset(k), format.Column(k).length, units.data() + format.Offset(k));
+            const bool latin1 = !HasHighCodePageBytes(record, length);
+            for (std::size_t k = 0; k < fields.size(); ++k) {
+                texts[k] = FieldText(record + fields[k].offset, fields[k].length, latin1,
+                                     units.data() + fields[k].offset);
             }
             grid.SetRowTexts(++records, texts);
         }
