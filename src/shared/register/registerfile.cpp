@@ -2,6 +2,8 @@
 
 #include <QAnyStringView>
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <type_traits>
 #include <vector>
 
@@ -48,9 +50,17 @@ bool IsHighCodePageByte(char c) {
 }
 
 bool HasHighCodePageBytes(const char* bytes, std::size_t length) {
-    bool found = false;
-    for (std::size_t i = 0; i < length; ++i) found |= IsHighCodePageByte(bytes[i]);
-    return found;
+    // Eight bytes at a time: bit 7 of a byte set, bits 6 and 5 clear.
+    std::size_t i = 0;
+    for (; i + 8 <= length; i += 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, bytes + i, 8);
+        if ((word & ~(word << 1) & ~(word << 2) & 0x8080808080808080u) != 0) return true;
+    }
+    for (; i < length; ++i) {
+        if (IsHighCodePageByte(bytes[i])) return true;
+    }
+    return false;
 }
 
 // A field's text without its leading and trailing blanks: the bytes themselves while they are
@@ -67,8 +77,8 @@ QAnyStringView FieldText(const char* field, std::size_t length, bool latin1, cha
     return QStringView(units, size);
 }
 
-// The field's bytes: the text in the code page, left-aligned, padded with blanks, cut at `length`
-// characters; a character outside the code page is one "?".
+// Writes the text in the code page over the start of a blank field, cut at `length` characters; a
+// character outside the code page is one "?".
 void PutField(QAnyStringView text, char* field, std::size_t length) {
     std::size_t written = 0;
     text.visit([&](auto view) {
@@ -92,7 +102,6 @@ void PutField(QAnyStringView text, char* field, std::size_t length) {
             }
         }
     });
-    std::fill(field + written, field + length, ' ');
 }
 
 }  // namespace
@@ -118,6 +127,7 @@ void WriteRegisterFile(GridControl& grid, const RegisterFormat& format, const QS
         for (int i = 0; i < count; ++i) {
             char* record = block.data() + static_cast<std::size_t>(i) * length;
             grid.RowTexts(first + i, texts);
+            std::fill_n(record, length - 1, ' ');
             for (std::size_t k = 0; k < fields.size(); ++k)
                 PutField(texts[k], record + fields[k].offset, fields[k].length);
             record[length - 1] = '\r';
