@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <QScrollBar>
@@ -118,6 +120,29 @@ std::size_t ReadAndSplit(const QString& path) {
     return total;
 }
 
+// The least a durable save must do: write as many bytes as the file has to a new file in blocks,
+// sync it and rename it over the old one. Every block holds the file's first records.
+void WriteAndSync(const QString& source, const QString& path) {
+    std::vector<char> block(1 << 18);
+    std::FILE* in = std::fopen(source.toStdString().c_str(), "rb");
+    block.resize(std::fread(block.data(), 1, block.size(), in));
+    std::fseek(in, 0, SEEK_END);
+    const auto size = static_cast<std::size_t>(std::ftell(in));
+    std::fclose(in);
+    const std::string temporary = (path + QStringLiteral(".tmp")).toStdString();
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    for (std::size_t at = 0; at < size; at += block.size()) {
+        const std::size_t part = std::min(block.size(), size - at);
+        if (::write(fd, block.data(), part) != static_cast<ssize_t>(part)) std::abort();
+    }
+    ::fsync(fd);
+    ::close(fd);
+    std::rename(temporary.c_str(), path.toStdString().c_str());
+    const int folder = ::open(Folder().path().toStdString().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ::fsync(folder);
+    ::close(folder);
+}
+
 double Seconds(std::chrono::steady_clock::duration duration) {
     return std::chrono::duration<double>(duration).count();
 }
@@ -133,6 +158,19 @@ double BaselineSeconds(const QString& path) {
     return best;
 }
 
+// The fastest of a few durable writes of the file's bytes, in seconds.
+double DurableWriteSeconds(const QString& path) {
+    const QString copy = Folder().filePath(QStringLiteral("copy.lea"));
+    double best = 1e9;
+    for (int i = 0; i < 5; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        WriteAndSync(path, copy);
+        best = std::min(best, Seconds(std::chrono::steady_clock::now() - start));
+    }
+    QFile::remove(copy);
+    return best;
+}
+
 void ReportPeakMemory(benchmark::State& state) {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
@@ -145,14 +183,24 @@ void BM_ReadAndSplit(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * state.range(0) * static_cast<int64_t>(kRecordLength));
 }
 
+void BM_WriteAndSync(benchmark::State& state) {
+    const QString path = LeaseFile(static_cast<int>(state.range(0)));
+    const QString copy = Folder().filePath(QStringLiteral("copy.lea"));
+    for (auto _ : state) WriteAndSync(path, copy);
+    QFile::remove(copy);
+    state.SetBytesProcessed(state.iterations() * state.range(0) * static_cast<int64_t>(kRecordLength));
+}
+
 enum class Command { Open = 1, Save = 3, New = 0 };
 
 // File Open, File Save or File New of the lease main window on the register of a lease file of
 // state.range(0) records; the register is opened afresh before each New. The `x_baseline` counter
-// is the command's time over the plain read's.
+// is the command's time over the plain read's; for Save, `x_durable_write` is its time over the
+// plain durable write's.
 void RunLeaseCommand(benchmark::State& state, Command command) {
     const QString path = LeaseFile(static_cast<int>(state.range(0)));
     const double baseline = BaselineSeconds(path);
+    const double durableWrite = command == Command::Save ? DurableWriteSeconds(path) : 0;
     BenchDesktop desktop;
     Desktop::Install(&desktop);
     desktop.path = path;
@@ -174,7 +222,12 @@ void RunLeaseCommand(benchmark::State& state, Command command) {
         }
         state.counters["rows"] = form.Grid().Rows();
         state.counters["baseline_ms"] = baseline * 1000;
-        state.counters["x_baseline"] = total / static_cast<double>(state.iterations()) / baseline;
+        const double seconds = total / static_cast<double>(state.iterations());
+        state.counters["x_baseline"] = seconds / baseline;
+        if (command == Command::Save) {
+            state.counters["durable_write_ms"] = durableWrite * 1000;
+            state.counters["x_durable_write"] = seconds / durableWrite;
+        }
     }
     Desktop::Install(nullptr);
     ReportPeakMemory(state);
@@ -209,6 +262,7 @@ void BM_ScrollPageAndPaint(benchmark::State& state) {
 }
 
 BENCHMARK(BM_ReadAndSplit)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WriteAndSync)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenLeaseFile)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_SaveLeaseFile)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_ScrollPageAndPaint)->Arg(100000)->Unit(benchmark::kMicrosecond);
