@@ -180,19 +180,35 @@ void GridCells::Compact() {
     room_ = 0;
     live_ = 0;
     dead_ = 0;
-    for (const std::uint8_t*& buffer : rows_) {
+    for (std::uint8_t*& buffer : rows_) {
         if (buffer == nullptr) continue;
         const std::size_t size = BufferSize(buffer);
-        buffer = static_cast<const std::uint8_t*>(std::memcpy(Allocate(size), buffer, size));
+        buffer = static_cast<std::uint8_t*>(std::memcpy(Allocate(size), buffer, size));
     }
 }
 
 void GridCells::Write(std::size_t row, std::span<const QAnyStringView> texts) {
     const PackedRow packed(texts);
+    std::uint8_t* const old = rows_[row];
+    std::uint8_t* const last = free_;
     std::uint8_t* buffer = nullptr;
     if (packed.Size() > 0) {
         buffer = Allocate(packed.Size());
         packed.WriteTo(buffer);
+    }
+    // A row written again right after its last write, as a new record is filled cell by cell,
+    // moves back over its old buffer.
+    if (old != nullptr && (buffer == nullptr || buffer == last)) {
+        const std::size_t oldSize = Even(BufferSize(old));
+        if (old + oldSize == last) {
+            const std::size_t size = buffer == nullptr ? 0 : Even(packed.Size());
+            if (size > 0) std::memmove(old, buffer, size);
+            rows_[row] = size > 0 ? old : nullptr;
+            free_ = old + size;
+            room_ += oldSize;
+            live_ -= oldSize;
+            return;
+        }
     }
     Release(std::exchange(rows_[row], buffer));
     CompactIfWasteful();

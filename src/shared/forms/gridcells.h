@@ -41,7 +41,7 @@ public:
 
 private:
     using Block = std::unique_ptr<std::uint8_t[]>;
-    std::vector<const std::uint8_t*> rows_;  // each row's buffer, null for a row without text
+    std::vector<std::uint8_t*> rows_;  // each row's buffer, null for a row without text
     std::vector<Block> blocks_;
     std::uint8_t* free_ = nullptr;  // the unused end of the last block
     std::size_t room_ = 0;          // its bytes

@@ -355,6 +355,20 @@ TEST(GridCells, TextsSurviveTheReclaimingOfReplacedAndDroppedRows) {
          [](CheckedCells& cells) {
              for (int i = 0; i < 30000; ++i) cells.SetText(7, i % 3, QStringLiteral("rewrite %1").arg(i));
          }},
+        {"two rows rewritten in turn",
+         [](CheckedCells& cells) {
+             for (int i = 0; i < 30000; ++i)
+                 cells.SetText(7 + i % 2, i % 3, QStringLiteral("rewrite %1").arg(i));
+         }},
+        {"new last rows filled cell by cell, emptied and filled again",
+         [](CheckedCells& cells) {
+             for (int r = cells.Rows(); r < 3000; ++r) {
+                 cells.SetRows(r + 1);
+                 for (int c = 0; c < 3; ++c) cells.SetText(r, c, Label(r, c));
+                 cells.SetRowTexts(r, QString());
+                 for (int c = 2; c >= 0; --c) cells.SetText(r, c, QString(c * 30, QChar(0x0100 + c)));
+             }
+         }},
         {"every row rewritten longer, then shorter",
          [](CheckedCells& cells) {
              for (int round = 0; round < 3; ++round) {
