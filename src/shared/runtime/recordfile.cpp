@@ -38,6 +38,8 @@ std::FILE* StreamOf(int fd) {
     return file;
 }
 
+constexpr off_t kWritebackBytes = off_t{1} << 22;
+
 off_t RecordOffset(long recordNumber, std::size_t recordLength) {
     if (recordNumber < 1) throw RuntimeError(errors::InvalidProcedureCall);
     const auto index = static_cast<unsigned long long>(recordNumber - 1);
@@ -117,6 +119,7 @@ void RecordFile::OpenReplacing(const std::string& path, std::size_t recordLength
         nextGet_ = -1;
         path_ = temporary;
         replacing_ = path;
+        writtenBack_ = 0;
         return;
     }
     throw RuntimeError(errors::PathFileAccessError);
@@ -197,6 +200,13 @@ void RecordFile::PutRecords(long first, const char* records, std::size_t count) 
         RaiseWriteError(error);
     }
     nextPut_ = offset + static_cast<off_t>(bytes);
+    // Commit syncs a replacement; starting the disk writes while it grows lets them overlap the
+    // making of the later records.
+    if (!replacing_.empty() && nextPut_ - writtenBack_ >= kWritebackBytes) {
+        if (std::fflush(file_) != 0) RaiseWriteError(errno);
+        ::sync_file_range(::fileno(file_), writtenBack_, nextPut_ - writtenBack_, SYNC_FILE_RANGE_WRITE);
+        writtenBack_ = nextPut_;
+    }
 }
 
 void RecordFile::Close() {

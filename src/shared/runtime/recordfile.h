@@ -57,6 +57,7 @@ private:
     off_t nextGet_ = -1;  // where the stream stands after the last Get, -1 when unknown
     std::string path_;
     std::string replacing_;  // target path while writing a replacement
+    off_t writtenBack_ = 0;  // the replacement's bytes before this are on their way to the disk
 };
 
 bool FileExists(const std::string& path);
