@@ -36,7 +36,7 @@ public:
     void SetTextMatrix(int row, int col, const QString& text);
     // A row at once, for the register files: texts[k] into column k, the later columns emptied.
     void SetRowTexts(int row, std::span<const QAnyStringView> texts);
-    // The row's first out.size() cells, valid until the row changes.
+    // The row's first out.size() cells, valid until the next change of the grid's text.
     void RowTexts(int row, std::span<QAnyStringView> out) const;
 
     int ColWidth(int col) const;
