@@ -270,6 +270,7 @@ BENCHMARK(BM_ScrollPageAndPaint)->Arg(100000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_OpenLeaseFile)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_SaveLeaseFile)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_NewLeaseFile)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ScrollPageAndPaint)->Arg(1000000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace vantrelisk
