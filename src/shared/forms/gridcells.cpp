@@ -190,27 +190,28 @@ void GridCells::Compact() {
 void GridCells::Write(std::size_t row, std::span<const QAnyStringView> texts) {
     const PackedRow packed(texts);
     std::uint8_t* const old = rows_[row];
-    std::uint8_t* const last = free_;
+    const std::size_t oldSize = old == nullptr ? 0 : Even(BufferSize(old));
+    // A row written again right after its last write, as a new record is filled cell by cell,
+    // goes back over its old buffer.
+    const bool last = old != nullptr && old + oldSize == free_;
     std::uint8_t* buffer = nullptr;
     if (packed.Size() > 0) {
+        std::uint8_t* const before = free_;
         buffer = Allocate(packed.Size());
         packed.WriteTo(buffer);
-    }
-    // A row written again right after its last write, as a new record is filled cell by cell,
-    // moves back over its old buffer.
-    if (old != nullptr && (buffer == nullptr || buffer == last)) {
-        const std::size_t oldSize = Even(BufferSize(old));
-        if (old + oldSize == last) {
-            const std::size_t size = buffer == nullptr ? 0 : Even(packed.Size());
-            if (size > 0) std::memmove(old, buffer, size);
-            rows_[row] = size > 0 ? old : nullptr;
-            free_ = old + size;
-            room_ += oldSize;
-            live_ -= oldSize;
-            return;
+        if (last && buffer == before) {
+            std::memmove(old, buffer, packed.Size());
+            buffer = old;
         }
     }
-    Release(std::exchange(rows_[row], buffer));
+    rows_[row] = buffer;
+    live_ -= oldSize;
+    if (last && (buffer == nullptr || buffer == old)) {
+        free_ = buffer == nullptr ? old : old + Even(packed.Size());
+        room_ += oldSize;
+        return;
+    }
+    dead_ += oldSize;
     CompactIfWasteful();
 }
 
