@@ -2,11 +2,14 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QString>
 #include <QTemporaryDir>
 #include <optional>
 
+#include "shared/dialogs/pictures.h"
+#include "shared/forms/appearance.h"
 #include "shared/forms/desktop.h"
 #include "shared/forms/gridcontrol.h"
 #include "shared/forms/program.h"
@@ -55,6 +58,20 @@ void RunFileCommand(benchmark::State& state, const QString& fileName, void (*fil
         state.counters["rows"] = form.Grid().Rows();
     }
     Desktop::Install(nullptr);
+}
+
+// The benchmarks' main: the programs' pictures and look on an offscreen desktop, then the benchmarks
+// the arguments select.
+inline int RunBenchmarks(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    InitPictures();
+    ApplyApplicationLook();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
 }
 
 }  // namespace vantrelisk

@@ -5,7 +5,7 @@
 #include <QStringList>
 #include <memory>
 
-#include "shared/forms/appearance.h"
+#include "benchdesktop.h"
 #include "shared/forms/gridcontrol.h"
 
 namespace {
@@ -115,12 +115,5 @@ BENCHMARK(BM_ScrollPageAndPaint)->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    vantrelisk::ApplyApplicationLook();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return vantrelisk::RunBenchmarks(argc, argv);
 }

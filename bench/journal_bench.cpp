@@ -1,6 +1,5 @@
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <array>
 
 #include "benchdesktop.h"
@@ -95,10 +94,5 @@ BENCHMARK(BM_JournalWindow)->Unit(benchmark::kMillisecond)->Iterations(3);
 }  // namespace vantrelisk::lease
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return vantrelisk::RunBenchmarks(argc, argv);
 }

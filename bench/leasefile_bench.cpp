@@ -1,6 +1,5 @@
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QTemporaryDir>
 
 #include "benchdesktop.h"
@@ -39,10 +38,5 @@ BENCHMARK(BM_OpenLeaseFile)->Unit(benchmark::kMillisecond)->Iterations(3);
 }  // namespace vantrelisk
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return vantrelisk::RunBenchmarks(argc, argv);
 }

@@ -1,7 +1,5 @@
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
-
 #include "benchdesktop.h"
 #include "loan/register/frmloan.h"
 #include "loan/register/loancolumns.h"
@@ -46,10 +44,5 @@ BENCHMARK(BM_OpenLoanFile)->Unit(benchmark::kMillisecond)->Iterations(5);
 }  // namespace vantrelisk
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return vantrelisk::RunBenchmarks(argc, argv);
 }

@@ -17,8 +17,6 @@
 #include "lease/register/frmlease.h"
 #include "lease/register/leasefile.h"
 #include "lease/register/leaseprogram.h"
-#include "shared/dialogs/pictures.h"
-#include "shared/forms/appearance.h"
 #include "shared/register/registerfile.h"
 
 // Lease files of 100,000 and 1,000,000 records through the lease main window's File Open, File Save
@@ -276,13 +274,5 @@ BENCHMARK(BM_ScrollPageAndPaint)->Arg(1000000)->Unit(benchmark::kMicrosecond);
 }  // namespace vantrelisk
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    vantrelisk::InitPictures();
-    vantrelisk::ApplyApplicationLook();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return vantrelisk::RunBenchmarks(argc, argv);
 }
