@@ -1,5 +1,6 @@
 #include "termdeposit/frmtermdepositdetails.h"
 
+#include "shared/dialogs/pictures.h"
 #include "shared/forms/desktop.h"
 #include "shared/forms/focuscolouring.h"
 #include "shared/forms/program.h"
@@ -89,10 +90,7 @@ void frmTermDepositDetails::CreateControls() {
     cmdCancel_->SetCaption(QStringLiteral("&Cancel"));
     cmdCancel_->Move(7560, 960, 1335, 495);
 
-    PicLogo_ = new PictureBox(Client());
-    PicLogo_->Move(0, 0, 3675, 1035);
-    PicLogo_->SetDecorative();
-    PicLogo_->SetPicture(QStringLiteral(":/pictures/logo.svg"));
+    PicLogo_ = NewLogo(Client());
     lblTermDate_ = NewLabel(QString(), 5940, 3060, 2295, kBoxHeight);
     lblTermDatelbl_ = NewLabel(QStringLiteral("Term Date"), 4860, 3060, 975);
     lblPercent_ = NewLabel(QStringLiteral("%"), 3180, 2160, 375);

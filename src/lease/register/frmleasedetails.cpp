@@ -3,6 +3,7 @@
 #include "lease/register/frmlease.h"
 #include "lease/register/instalment.h"
 #include "lease/register/leasecolumns.h"
+#include "shared/dialogs/pictures.h"
 #include "shared/forms/desktop.h"
 #include "shared/forms/focuscolouring.h"
 #include "shared/forms/program.h"
@@ -47,10 +48,7 @@ void frmLeaseDetails::CreateControls() {
     SetCaption(QStringLiteral("Lease"));
     SetClientSize(9045, 6135);
 
-    PicLogo_ = new PictureBox(Client());
-    PicLogo_->Move(0, 0, 3675, 1035);
-    PicLogo_->SetDecorative();
-    PicLogo_->SetPicture(QStringLiteral(":/pictures/logo.svg"));
+    PicLogo_ = NewLogo(Client());
 
     CreateEntryControls();
     CreateLowerControls();

@@ -4,6 +4,7 @@
 
 #include "lease/reports/calendar.h"
 #include "lease/reports/frmmonthlyjournal.h"
+#include "shared/dialogs/pictures.h"
 #include "shared/forms/desktop.h"
 #include "shared/forms/focuscolouring.h"
 #include "shared/forms/program.h"
@@ -49,10 +50,7 @@ void frmYearMonth::CreateControls() {
     cmdCancel_ = new CommandButton(Client());
     cmdCancel_->SetCaption(QStringLiteral("&Cancel"));
     cmdCancel_->Move(3960, 900, 1575, 495);
-    PicLogo_ = new PictureBox(Client());
-    PicLogo_->Move(0, 0, 3675, 1035);
-    PicLogo_->SetDecorative();
-    PicLogo_->SetPicture(QStringLiteral(":/pictures/logo.svg"));
+    PicLogo_ = NewLogo(Client());
 
     txtYear_->KeyPress = [this](int& keyAscii) { txtYear_KeyPress(keyAscii); };
     ColourOnFocus(*txtYear_);

@@ -1,5 +1,6 @@
 #include "lease/tables/tableform.h"
 
+#include "shared/dialogs/pictures.h"
 #include "shared/forms/desktop.h"
 #include "shared/runtime/runtimeerror.h"
 
@@ -17,10 +18,7 @@ void TableForm::CreateSaveAndCancel(const Place& save, const Place& cancel) {
 }
 
 void TableForm::CreateLogo() {
-    PicLogo_ = new PictureBox(Client());
-    PicLogo_->Move(0, 0, 3675, 1035);
-    PicLogo_->SetDecorative();
-    PicLogo_->SetPicture(QStringLiteral(":/pictures/logo.svg"));
+    PicLogo_ = NewLogo(Client());
 }
 
 void TableForm::SaveAndClose(const std::function<void()>& write) {

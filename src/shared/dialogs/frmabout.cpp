@@ -1,5 +1,7 @@
 #include "shared/dialogs/frmabout.h"
 
+#include "shared/dialogs/pictures.h"
+
 namespace vantrelisk {
 
 namespace {
@@ -26,11 +28,9 @@ void frmAbout::CreateControls() {
 
     PicLogo_ = nullptr;
     if (layout.logo) {
-        PicLogo_ = new PictureBox(Client());
+        PicLogo_ = NewLogo(Client());
         PicLogo_->setObjectName(QStringLiteral("PicLogo"));
         Place(*PicLogo_, kLogo);
-        PicLogo_->SetDecorative();
-        PicLogo_->SetPicture(QStringLiteral(":/pictures/logo.svg"));
     }
     picIcon_ = new PictureBox(Client());
     picIcon_->setObjectName(QStringLiteral("picIcon"));

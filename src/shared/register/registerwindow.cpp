@@ -4,6 +4,7 @@
 
 #include "shared/dialogs/frmabout.h"
 #include "shared/dialogs/frmprint.h"
+#include "shared/dialogs/pictures.h"
 #include "shared/forms/desktop.h"
 #include "shared/forms/printer.h"
 #include "shared/forms/program.h"
@@ -76,10 +77,8 @@ void RegisterWindow::CreateControls() {
     mnuHelpItem_.Create(MenuBar(), QStringLiteral("&Help"), {{QStringLiteral("&About"), {}}});
     mnuHelpItem_.Click = [this](int index) { mnuHelpItem_Click(index); };
 
-    PicLogo_ = new PictureBox(Client());
+    PicLogo_ = NewLogo(Client());
     Place(*PicLogo_, design_.logo);
-    PicLogo_->SetDecorative();
-    PicLogo_->SetPicture(QStringLiteral(":/pictures/logo.svg"));
     toolbar_.Clear();
     for (const auto& button : design_.toolbar) {
         const RegisterCommand command = button.command;
