@@ -288,7 +288,8 @@ TEST_F(CommandsTest, ShortcutsOpenTheirFormsAndDialogs) {
         const char* form;  // nullptr: a file dialog
     };
     const Case cases[] = {
-        {Qt::Key_N, "frmLeaseDetails"}, {Qt::Key_C, "frmSearch"}, {Qt::Key_O, nullptr},
+        {Qt::Key_N, "frmLeaseDetails"}, {Qt::Key_E, "frmLeaseDetails"}, {Qt::Key_C, "frmSearch"},
+        {Qt::Key_M, "frmAmortise"},     {Qt::Key_P, "frmPrint"},        {Qt::Key_O, nullptr},
         {Qt::Key_S, nullptr},           {Qt::Key_A, nullptr},
     };
     test::SetLeases(form.Grid(), {test::SampleLease(QStringLiteral("A"))});
@@ -302,6 +303,8 @@ TEST_F(CommandsTest, ShortcutsOpenTheirFormsAndDialogs) {
         desktop.fileDialogs.clear();
         if (c.form) {
             desktop.OnModal(QString::fromLatin1(c.form), [] {});
+            // The options dialog's close box goes on to the printer dialog.
+            if (c.key == Qt::Key_P) desktop.AnswerPrinterDialog(false);
         } else {
             desktop.AnswerFileDialog(std::nullopt);
         }
