@@ -1,6 +1,5 @@
 #include "lease/reports/amortisation.h"
 
-#include <algorithm>
 #include <array>
 
 #include "lease/reports/calendar.h"
