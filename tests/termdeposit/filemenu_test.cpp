@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QFile>
 #include <QMenu>
 #include <QTest>
 
 #include "shared/dialogs/frmprint.h"
+#include "support/registerchecks.h"
 #include "termdeposit_fixture.h"
 
 namespace vantrelisk::termdeposit {
@@ -273,6 +275,14 @@ TEST_F(TermDepositPrintTest, PrintWithoutASelectedDepositIsRefused) {
     EXPECT_EQ(desktop.boxes.back().title, QStringLiteral("Printing Term Deposit."));
     EXPECT_EQ(desktop.boxes.back().icon, MsgIcon::Question);
     EXPECT_TRUE(desktop.printed.empty());
+}
+
+// Root ignores file modes; the unprivileged pass of the suite runs this.
+TEST_F(TermDepositFileTest, PermissionAReadOnlyRegisterOpensAndIsNeverReplaced) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root ignores file modes; the unprivileged pass runs this";
+    const QString path = desktop.Path(QStringLiteral("kept.tmd"));
+    WriteFile(path, Record({"TD1", "$100.00", "5"}) + Record({"TD2", "$200.00", "6"}));
+    vantrelisk::test::ExpectReadOnlyRegisterKept(main(), desktop, path, 2, QStringLiteral("TD1"));
 }
 
 }  // namespace

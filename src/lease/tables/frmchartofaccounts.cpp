@@ -65,7 +65,7 @@ void frmChartOfAccounts::Form_Load() {
         for (std::size_t index = 0; index < kCodeLines.size(); ++index)
             CodeBox(static_cast<int>(index)).SetText(QString::fromStdString(record.*kCodeLines[index].field));
     } catch (const RuntimeError&) {
-        ReportTableError();
+        ReportUnreadTable();
     }
 }
 

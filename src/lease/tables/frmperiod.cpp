@@ -65,7 +65,7 @@ void frmPeriod::Form_Load() {
         txtCompanyName().SetText(QString::fromStdString(record.CompanyName));
         cmbMonth().SetText(QString::fromStdString(record.FirstMonth));
     } catch (const RuntimeError&) {
-        ReportTableError();
+        ReportUnreadTable();
     }
 }
 

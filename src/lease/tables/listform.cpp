@@ -101,7 +101,7 @@ void ListForm::Form_Load() {
         ReadTable();
     } catch (const RuntimeError&) {
         EnsureTrailingBlankRow();
-        ReportTableError();
+        ReportUnreadTable();
     }
 }
 

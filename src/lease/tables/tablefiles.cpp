@@ -137,7 +137,7 @@ Record DecodeRecord(std::string_view bytes) {
 template <typename Record>
 void ReadListTable(const std::string& folder, const std::function<void(const Record&)>& each) {
     RecordFile file;
-    file.Open(PathOf<Record>(folder), Record::Length);
+    file.OpenForReading(PathOf<Record>(folder), Record::Length, true);
     for (long number = 1;; ++number) {
         const std::string bytes = file.Get(number);
         if (file.Eof()) break;
@@ -163,7 +163,7 @@ void WriteListTable(const std::string& folder, const std::vector<Record>& entrie
 template <typename Record>
 Record ReadSingleRecordTable(const std::string& folder) {
     RecordFile file;
-    file.Open(PathOf<Record>(folder), Record::Length);
+    file.OpenForReading(PathOf<Record>(folder), Record::Length, true);
     const std::string bytes = file.Get(1);
     file.Close();
     return DecodeRecord<Record>(bytes);

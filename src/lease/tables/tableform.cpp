@@ -22,6 +22,13 @@ void TableForm::CreateLogo() {
 }
 
 void TableForm::SaveAndClose(const std::function<void()>& write) {
+    if (!tableRead_) {
+        desktop().MsgBox(
+            QStringLiteral("This table could not be read in full, so it has not been saved: saving it "
+                           "would lose the entries that were not read."),
+            MsgIcon::Critical, MsgButtons::OK, QStringLiteral("Error"));
+        return;
+    }
     try {
         write();
     } catch (const RuntimeError&) {
@@ -33,10 +40,16 @@ void TableForm::SaveAndClose(const std::function<void()>& write) {
 }
 
 void TableForm::Form_Unload() {
-    if (TableChanged == False) return;
-    if (desktop().MsgBox(QStringLiteral("Save changes before exiting?"), MsgIcon::Question, MsgButtons::YesNo,
+    if (TableChanged != False &&
+        desktop().MsgBox(QStringLiteral("Save changes before exiting?"), MsgIcon::Question, MsgButtons::YesNo,
                          QStringLiteral("Save?")) == MsgAnswer::Yes)
         cmdSave_Click();
+    tableRead_ = true;
+}
+
+void TableForm::ReportUnreadTable() {
+    tableRead_ = false;
+    ReportTableError();
 }
 
 void TableForm::ReportTableError() {

@@ -38,8 +38,12 @@ protected:
     // The program's logo at the top left; it never takes the focus.
     void CreateLogo();
     // Writes the table file; then clears TableChanged and closes the form, or reports the failure
-    // and leaves the form open with its changes.
+    // and leaves the form open with its changes. A table the load could not read in full is never
+    // written over: the box says so and the form stays open.
     void SaveAndClose(const std::function<void()>& write);
+    // The box of a table file that cannot be read; the table is then not saved until the form is
+    // loaded again.
+    void ReportUnreadTable();
 
     // Asks "Save changes before exiting?" while there are changes; Yes saves. The close goes on
     // whatever the answer or the save's outcome.
@@ -50,6 +54,7 @@ protected:
     std::string ProgramFolder() const;
 
 private:
+    bool tableRead_ = true;  // false once this showing's load failed to read a table file
     PictureBox* PicLogo_ = nullptr;
     CommandButton* cmdSave_ = nullptr;
     CommandButton* cmdCancel_ = nullptr;

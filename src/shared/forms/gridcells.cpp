@@ -232,6 +232,16 @@ void GridCells::SetRows(int rows) {
     CompactIfWasteful();
 }
 
+void GridCells::Swap(GridCells& other) noexcept {
+    std::swap(rows_, other.rows_);
+    std::swap(blocks_, other.blocks_);
+    std::swap(free_, other.free_);
+    std::swap(room_, other.room_);
+    std::swap(live_, other.live_);
+    std::swap(dead_, other.dead_);
+    std::swap(cols_, other.cols_);
+}
+
 void GridCells::SetCols(int cols) {
     if (cols < cols_) {
         QVarLengthArray<QAnyStringView, 32> cells(cols);

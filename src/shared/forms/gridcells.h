@@ -38,6 +38,8 @@ public:
     void SetRowTexts(int row, std::span<const QAnyStringView> texts);
     // The rows below move up one.
     void RemoveRow(int row);
+    // Exchanges the cells of the two, so a table filled aside can take a grid's place at once.
+    void Swap(GridCells& other) noexcept;
 
 private:
     using Block = std::unique_ptr<std::uint8_t[]>;

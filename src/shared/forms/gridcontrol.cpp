@@ -127,6 +127,16 @@ void GridControl::RowTexts(int row, std::span<QAnyStringView> out) const {
     cells_.RowViews(row, out);
 }
 
+void GridControl::TakeRows(GridCells& cells) {
+    if (cells.Cols() != cols_) throw RuntimeError(errors::InvalidColValue);
+    cells_.Swap(cells);
+    rows_ = cells_.Rows();
+    fixedRows_ = std::min(fixedRows_, rows_);
+    row_ = std::max(0, std::min(row_, rows_ - 1));
+    UpdateScrollBars();
+    viewport()->update();
+}
+
 int GridControl::ColWidth(int col) const {
     CheckCol(col);
     return colWidths_[col];

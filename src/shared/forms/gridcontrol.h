@@ -38,6 +38,9 @@ public:
     void SetRowTexts(int row, std::span<const QAnyStringView> texts);
     // The row's first out.size() cells, valid until the next change of the grid's text.
     void RowTexts(int row, std::span<QAnyStringView> out) const;
+    // Every row at once: the grid takes the rows of `cells` (of the grid's column count) and
+    // `cells` gets the old ones. The current cell is kept where it still lies in the grid.
+    void TakeRows(GridCells& cells);
 
     int ColWidth(int col) const;
     void SetColWidth(int col, int twips);

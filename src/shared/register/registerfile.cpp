@@ -7,6 +7,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "shared/forms/gridcells.h"
 #include "shared/forms/gridcontrol.h"
 #include "shared/runtime/codepage.h"
 #include "shared/runtime/recordfile.h"
@@ -141,21 +142,29 @@ void WriteRegisterFile(GridControl& grid, const RegisterFormat& format, const QS
     }
 }
 
+// The records are read into cells of their own, which take the grid's place only once the whole
+// file has been read: a failure leaves the grid as it was.
 void ReadRegisterFile(GridControl& grid, const RegisterFormat& format, const QString& path) {
     RecordFile file;
-    file.Open(path.toStdString(), format.RecordLength());
+    file.OpenForReading(path.toStdString(), format.RecordLength());
     const std::size_t length = format.RecordLength();
     const std::size_t blockRecords = BlockRecords(format);
     std::vector<char> block(blockRecords * length);
     std::vector<char16_t> units(length);
     const std::vector<Field> fields = Fields(format);
     std::vector<QAnyStringView> texts(fields.size());
-    grid.SetRows(2);
+
+    GridCells cells;
+    cells.SetCols(grid.Cols());
+    cells.SetRows(2);
+    std::vector<QAnyStringView> headers(static_cast<std::size_t>(grid.Cols()));
+    grid.RowTexts(0, headers);
+    cells.SetRowTexts(0, headers);
     int records = 0;
     while (!file.Eof()) {
         const std::size_t read = file.GetRecords(records + 1, block.data(), blockRecords);
         if (read == 0) break;
-        grid.SetRows(records + static_cast<int>(read) + 2);
+        cells.SetRows(records + static_cast<int>(read) + 2);
         for (std::size_t i = 0; i < read; ++i) {
             const char* record = block.data() + i * length;
             const bool latin1 = !HasHighCodePageBytes(record, length);
@@ -163,18 +172,15 @@ void ReadRegisterFile(GridControl& grid, const RegisterFormat& format, const QSt
                 texts[k] = FieldText(record + fields[k].offset, fields[k].length, latin1,
                                      units.data() + fields[k].offset);
             }
-            grid.SetRowTexts(++records, texts);
+            cells.SetRowTexts(++records, texts);
         }
     }
     file.Close();
     // A stored trailing blank record is the trailing blank row, whatever it holds.
-    if (records == 0) {
-        EmptyRegister(grid, format);
-    } else {
-        grid.SetRows(format.StoresTrailingRecord() ? records + 1 : records + 2);
-        grid.SetRow(grid.Rows() - 1);
-        grid.SetCol(format.LastColumn());
-    }
+    cells.SetRows(records == 0 ? 2 : format.StoresTrailingRecord() ? records + 1 : records + 2);
+    grid.TakeRows(cells);
+    grid.SetRow(grid.Rows() - 1);
+    grid.SetCol(format.LastColumn());
 }
 
 }  // namespace vantrelisk

@@ -22,7 +22,8 @@ void WriteRegisterFile(GridControl& grid, const RegisterFormat& format, const QS
 
 // Replaces the whole register with the records of `path`, fields trimmed; a stored trailing blank
 // record becomes the trailing blank row. The current cell is left on the trailing blank row, the
-// last column. Failures raise RuntimeError; the file is closed in every case.
+// last column. The file is opened for reading only. Failures raise RuntimeError and leave the grid
+// as it was; the file is closed in every case.
 void ReadRegisterFile(GridControl& grid, const RegisterFormat& format, const QString& path);
 
 }  // namespace vantrelisk

@@ -201,7 +201,7 @@ void RegisterWindow::NewFile() {
     desktop().SetMousePointer(pointers::Normal);
 }
 
-// A name that fails the test, or a missing file, never becomes the current file.
+// A name that fails the test, a missing file or one that cannot be read never becomes the current file.
 void RegisterWindow::OpenFile() {
     SaveFirst();
     const QString current = DlgOpen_.FileName();
@@ -212,11 +212,17 @@ void RegisterWindow::OpenFile() {
         WrongFile();
         return;
     }
+    // All or nothing: the register, the current file and the caption change once the whole file is read.
     desktop().SetMousePointer(pointers::Hourglass);
-    ShowCaption();
     filePath_ = chosen;
     fileSaving_ = false;
-    ReadRegisterFile(Grid(), *design_.format, chosen);
+    try {
+        ReadRegisterFile(Grid(), *design_.format, chosen);
+    } catch (...) {
+        DlgOpen_.SetFileName(current);
+        throw;
+    }
+    ShowCaption();
     desktop().SetMousePointer(pointers::Normal);
     program().DataChanged = False;
 }

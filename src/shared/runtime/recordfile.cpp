@@ -19,17 +19,16 @@ namespace vantrelisk {
 namespace {
 
 [[noreturn]] void RaiseOpenError(int error) {
-    throw RuntimeError(error == EACCES || error == EPERM ? errors::PermissionDenied
-                                                         : errors::PathFileAccessError);
+    throw RuntimeError(ErrorNumberOf(error, errors::PathFileAccessError));
 }
 
 [[noreturn]] void RaiseWriteError(int error) {
-    throw RuntimeError(error == ENOSPC || error == EDQUOT ? errors::DiskFull : errors::DeviceIoError);
+    throw RuntimeError(ErrorNumberOf(error, errors::DeviceIoError));
 }
 
 // Takes ownership of `fd`, closing it when no stream can be made of it.
-std::FILE* StreamOf(int fd) {
-    std::FILE* file = ::fdopen(fd, "r+b");
+std::FILE* StreamOf(int fd, const char* mode) {
+    std::FILE* file = ::fdopen(fd, mode);
     if (file == nullptr) {
         const int error = errno;
         ::close(fd);
@@ -77,18 +76,37 @@ RecordFile::~RecordFile() {
     }
 }
 
-void RecordFile::Open(const std::string& path, std::size_t recordLength) {
+void RecordFile::OpenForReading(const std::string& path, std::size_t recordLength, bool createMissing) {
     if (file_ != nullptr) throw RuntimeError(errors::FileAlreadyOpen);
     if (recordLength == 0) throw RuntimeError(errors::BadRecordLength);
-    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-    if (fd < 0) RaiseOpenError(errno);
-    file_ = StreamOf(fd);
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0 && errno == ENOENT && createMissing) {
+        const int created = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (created < 0 && errno != EEXIST) RaiseOpenError(errno);
+        if (created >= 0) ::close(created);
+        fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    }
+    if (fd < 0) {
+        if (errno == ENOENT && !createMissing) throw RuntimeError(errors::FileNotFound);
+        RaiseOpenError(errno);
+    }
+    struct stat status {};
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(fd);
+        throw RuntimeError(errors::PathFileAccessError);
+    }
+    Opened(StreamOf(fd, "rb"), recordLength, path);
+}
+
+void RecordFile::Opened(std::FILE* file, std::size_t recordLength, const std::string& path) {
+    file_ = file;
     recordLength_ = recordLength;
     eof_ = false;
     nextPut_ = -1;
     nextGet_ = -1;
     path_ = path;
     replacing_.clear();
+    writtenBack_ = 0;
 }
 
 void RecordFile::OpenReplacing(const std::string& path, std::size_t recordLength) {
@@ -97,6 +115,8 @@ void RecordFile::OpenReplacing(const std::string& path, std::size_t recordLength
     struct stat target {};
     const bool exists = ::stat(path.c_str(), &target) == 0;
     if (exists && !S_ISREG(target.st_mode)) throw RuntimeError(errors::PathFileAccessError);
+    // Renaming over a file needs only the folder's permission; a protected file is kept all the same.
+    if (exists && ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0) RaiseOpenError(errno);
 
     for (int attempt = 0; attempt < 100; ++attempt) {
         const std::string temporary = TemporaryName(path);
@@ -107,19 +127,15 @@ void RecordFile::OpenReplacing(const std::string& path, std::size_t recordLength
         }
         // The replacement keeps the permissions of the file it replaces.
         if (exists) ::fchmod(fd, target.st_mode & 07777);
+        std::FILE* file = nullptr;
         try {
-            file_ = StreamOf(fd);
+            file = StreamOf(fd, "r+b");
         } catch (...) {
             ::unlink(temporary.c_str());
             throw;
         }
-        recordLength_ = recordLength;
-        eof_ = false;
-        nextPut_ = -1;
-        nextGet_ = -1;
-        path_ = temporary;
+        Opened(file, recordLength, temporary);
         replacing_ = path;
-        writtenBack_ = 0;
         return;
     }
     throw RuntimeError(errors::PathFileAccessError);
@@ -147,8 +163,9 @@ void RecordFile::Commit() {
         RaiseWriteError(error);
     }
     if (std::rename(temporary.c_str(), target.c_str()) != 0) {
+        error = errno;
         ::unlink(temporary.c_str());
-        throw RuntimeError(errors::PathFileAccessError);
+        RaiseOpenError(error);
     }
     SyncFolderOf(target);
 }
@@ -189,6 +206,7 @@ void RecordFile::Put(long recordNumber, const std::string& record) {
 
 void RecordFile::PutRecords(long first, const char* records, std::size_t count) {
     Require();
+    if (replacing_.empty()) throw RuntimeError(errors::BadFileMode);
     const off_t offset = RecordOffset(first, recordLength_);
     const std::size_t bytes = recordLength_ * count;
     nextGet_ = -1;

@@ -17,12 +17,14 @@ public:
     RecordFile(const RecordFile&) = delete;
     RecordFile& operator=(const RecordFile&) = delete;
 
-    // Opens `path` for records of `recordLength` bytes, creating a missing file empty.
-    void Open(const std::string& path, std::size_t recordLength);
+    // Opens `path` for reading records of `recordLength` bytes; the file is never written. A missing
+    // file raises FileNotFound, or is first created empty when `createMissing` is set.
+    void OpenForReading(const std::string& path, std::size_t recordLength, bool createMissing = false);
 
     // Opens a fresh, empty file that will replace `path`: records go to a temporary file in the
     // same folder, which Commit renames over `path`. Closing without Commit removes the temporary
-    // file and leaves `path` as it was.
+    // file and leaves `path` as it was. An existing `path` that the user may not write is refused
+    // (PermissionDenied) before anything is written.
     void OpenReplacing(const std::string& path, std::size_t recordLength);
     void Commit();
 
@@ -49,6 +51,7 @@ public:
 
 private:
     void Require() const;
+    void Opened(std::FILE* file, std::size_t recordLength, const std::string& path);
 
     std::FILE* file_ = nullptr;
     std::size_t recordLength_ = 0;

@@ -1,5 +1,7 @@
 #include "shared/runtime/runtimeerror.h"
 
+#include <cerrno>
+
 namespace vantrelisk {
 
 RuntimeError::RuntimeError(int number) : std::runtime_error(ErrorDescription(number)), number_(number) {}
@@ -18,6 +20,8 @@ std::string ErrorDescription(int number) {
             return "Bad file name or number";
         case errors::FileNotFound:
             return "File not found";
+        case errors::BadFileMode:
+            return "Bad file mode";
         case errors::FileAlreadyOpen:
             return "File already open";
         case errors::DeviceIoError:
@@ -38,6 +42,20 @@ std::string ErrorDescription(int number) {
             return "Cancel was selected.";
         default:
             return "Application-defined or object-defined error";
+    }
+}
+
+int ErrorNumberOf(int systemError, int otherwise) {
+    switch (systemError) {
+        case ENOSPC:
+        case EDQUOT:
+            return errors::DiskFull;
+        case EACCES:
+        case EPERM:
+        case EROFS:
+            return errors::PermissionDenied;
+        default:
+            return otherwise;
     }
 }
 

@@ -13,6 +13,7 @@ inline constexpr int DivisionByZero = 11;
 inline constexpr int TypeMismatch = 13;
 inline constexpr int BadFileNumber = 52;
 inline constexpr int FileNotFound = 53;
+inline constexpr int BadFileMode = 54;
 inline constexpr int FileAlreadyOpen = 55;
 inline constexpr int DeviceIoError = 57;
 inline constexpr int BadRecordLength = 59;
@@ -39,5 +40,9 @@ private:
 
 // The standard description of an error number ("Type mismatch" for 13).
 std::string ErrorDescription(int number);
+
+// The error a user can act on for a system error (errno): Disk full for no space, Permission
+// denied for no access or a read-only disk; any other gives `otherwise`.
+int ErrorNumberOf(int systemError, int otherwise);
 
 }  // namespace vantrelisk

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
@@ -8,6 +9,7 @@
 #include "lease/register/leasecolumns.h"
 #include "lease/register/leaseprogram.h"
 #include "register/leaserows.h"
+#include "support/registerchecks.h"
 #include "support/scripteddesktop.h"
 
 namespace vantrelisk::lease {
@@ -336,6 +338,14 @@ TEST_F(FileMenuTest, ResizingFitsTheGridToTheWindow) {
     form.SetHeight(2900);
     EXPECT_TRUE(QTest::qWaitFor([&] { return form.Height() == 2900; }, 2000));
     EXPECT_EQ(grid.Height(), 4800);
+}
+
+// Root ignores file modes; the unprivileged pass of the suite runs this.
+TEST_F(FileMenuTest, PermissionAReadOnlyRegisterOpensAndIsNeverReplaced) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root ignores file modes; the unprivileged pass runs this";
+    const QString path = desktop.Path(QStringLiteral("kept.lea"));
+    WriteFile(path, Record(Lease("L1", "1")) + Record(Lease("L2", "2")));
+    test::ExpectReadOnlyRegisterKept(form, desktop, path, 2, QStringLiteral("L1"));
 }
 
 }  // namespace

@@ -1,3 +1,6 @@
+#include <unistd.h>
+
+#include <QFileInfo>
 #include <functional>
 
 #include "lease/tables/frmbank.h"
@@ -449,8 +452,13 @@ TEST_F(ListFormsTest, LoadReadsEveryRecordAndEndsWithABlankRow) {
     }
 }
 
-// The form stays open with what it had; a failed save keeps the changes flagged.
-TEST_F(ListFormsTest, AFileThatCannotBeReadOrWrittenShowsAnError) {
+const QString kNotSaved = QStringLiteral(
+    "This table could not be read in full, so it has not been saved: saving it would lose the entries that "
+    "were not read.");
+
+// A load that fails shows "An error." and what was read; the table is then never written over, by
+// Save or by the closing question, while the rest of the form works as ever.
+TEST_F(ListFormsTest, ATableThatCouldNotBeReadIsNeverWrittenOver) {
     for (const Kind& kind : Kinds()) {
         SCOPED_TRACE(kind.name);
         BlockFile(kind.file);
@@ -466,21 +474,133 @@ TEST_F(ListFormsTest, AFileThatCannotBeReadOrWrittenShowsAnError) {
         Choose(form, kind.branch);
         for (int box = 0; box < kind.typed.size(); ++box) Type(form.EntryBox(box), kind.typed[box]);
         Press(form.cmdAdd());
+        EXPECT_EQ(Rows(form.Grid()), Expected(kind, {kind.added}));
         desktop.AnswerBox();
         Press(form.cmdSave());
-        EXPECT_EQ(desktop.boxes.size(), 2u);
+        ASSERT_EQ(desktop.boxes.size(), 2u);
+        EXPECT_EQ(desktop.boxes.back().text, kNotSaved);
+        EXPECT_EQ(desktop.boxes.back().title, QStringLiteral("Error"));
+        EXPECT_TRUE(form.Loaded());
+        EXPECT_EQ(form.TableChanged, True);
+
+        desktop.AnswerBox(MsgAnswer::Yes);
+        desktop.AnswerBox();
+        Press(form.cmdCancel());
+        EXPECT_EQ(desktop.boxes.back().text, kNotSaved);
+        EXPECT_FALSE(form.Loaded());
+        EXPECT_TRUE(QFileInfo(desktop.Path(QString::fromLatin1(kind.file))).isDir());
+        UnblockFile(kind.file);
+
+        // Loaded afresh from a readable file, the form saves again.
+        Store(kind);
+        Open(kind);
+        Press(form.cmdSave());
+        EXPECT_FALSE(form.Loaded());
+        EXPECT_EQ(Bytes(kind.file), File(kind, kind.stored));
+    }
+}
+
+// The form stays open with what it had; a failed save keeps the changes flagged.
+TEST_F(ListFormsTest, ASaveThatFailsShowsAnErrorAndKeepsTheChanges) {
+    for (const Kind& kind : Kinds()) {
+        SCOPED_TRACE(kind.name);
+        Store(kind);
+        desktop.boxes.clear();
+        ListForm& form = Open(kind);
+        Choose(form, kind.branch);
+        for (int box = 0; box < kind.typed.size(); ++box) Type(form.EntryBox(box), kind.typed[box]);
+        Press(form.cmdAdd());
+        BlockFile(kind.file);
+        desktop.AnswerBox();
+        Press(form.cmdSave());
+        ASSERT_EQ(desktop.boxes.size(), 1u);
         EXPECT_EQ(desktop.boxes.back().text, QStringLiteral("An error."));
         EXPECT_TRUE(form.Loaded());
         EXPECT_EQ(form.TableChanged, True);
-        EXPECT_EQ(Rows(form.Grid()), Expected(kind, {kind.added}));
+        EXPECT_EQ(Rows(form.Grid()), Expected(kind, kind.stored + QList<QStringList>{kind.added}));
 
         // Yes to the closing question: the save fails again and the form closes all the same.
         desktop.AnswerBox(MsgAnswer::Yes);
         desktop.AnswerBox();
         Press(form.cmdCancel());
+        EXPECT_EQ(desktop.boxes.back().text, QStringLiteral("An error."));
         EXPECT_FALSE(form.Loaded());
         UnblockFile(kind.file);
     }
+}
+
+// File modes mean nothing to root: these run in the unprivileged pass of the test suite.
+class ListFormsPermissionTest : public ListFormsTest {
+protected:
+    void SetUp() override {
+        if (::geteuid() == 0) GTEST_SKIP() << "root ignores file modes; the unprivileged pass runs this";
+    }
+    void SetMode(const char* file, QFile::Permissions mode) {
+        ASSERT_TRUE(QFile::setPermissions(desktop.Path(QString::fromLatin1(file)), mode));
+    }
+};
+
+// A table that may only be read loads in full; its saves fail and it stays as it was. A table that
+// may not be read is never saved over.
+TEST_F(ListFormsPermissionTest, NoEntryOfAProtectedTableIsLost) {
+    const struct {
+        const char* name;
+        QFile::Permissions mode;
+        QString loadBox;
+        QString saveBox;
+    } modes[] = {
+        {"read-only", QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther, QString(),
+         QStringLiteral("An error.")},
+        {"unreadable", {}, QStringLiteral("An error."), kNotSaved},
+    };
+    for (const auto& mode : modes) {
+        for (const Kind& kind : Kinds()) {
+            SCOPED_TRACE(std::string(mode.name) + " " + kind.name);
+            Store(kind);
+            const std::string stored = Bytes(kind.file);
+            SetMode(kind.file, mode.mode);
+            desktop.boxes.clear();
+            if (!mode.loadBox.isEmpty()) desktop.AnswerBox();
+            ListForm& form = Open(kind);
+            EXPECT_EQ(desktop.boxes.size(), mode.loadBox.isEmpty() ? 0u : 1u);
+            EXPECT_EQ(Rows(form.Grid()),
+                      Expected(kind, mode.loadBox.isEmpty() ? kind.stored : QList<QStringList>{}));
+
+            Choose(form, kind.branch);
+            for (int box = 0; box < kind.typed.size(); ++box) Type(form.EntryBox(box), kind.typed[box]);
+            Press(form.cmdAdd());
+            desktop.AnswerBox();
+            Press(form.cmdSave());
+            EXPECT_EQ(desktop.boxes.back().text, mode.saveBox);
+            EXPECT_TRUE(form.Loaded());
+            desktop.AnswerBox(MsgAnswer::Yes);
+            desktop.AnswerBox();
+            Press(form.cmdCancel());
+            EXPECT_EQ(desktop.boxes.back().text, mode.saveBox);
+            EXPECT_FALSE(form.Loaded());
+
+            SetMode(kind.file, QFile::ReadOwner | QFile::WriteOwner);
+            EXPECT_EQ(Bytes(kind.file), stored);
+        }
+    }
+}
+
+// The department form lists its branches first: without them it has not read its own table either.
+TEST_F(ListFormsPermissionTest, ADepartmentTableIsKeptWhenTheBranchesCannotBeRead) {
+    const Kind department = Kinds()[2];
+    Store(department);
+    const std::string stored = Bytes(department.file);
+    WriteBytes("Branch.cod", "");
+    SetMode("Branch.cod", {});
+    desktop.AnswerBox();
+    ListForm& form = Open(department);
+    EXPECT_EQ(desktop.boxes.back().text, QStringLiteral("An error."));
+    EXPECT_EQ(Rows(form.Grid()), Expected(department, {}));
+    desktop.AnswerBox();
+    Press(form.cmdSave());
+    EXPECT_EQ(desktop.boxes.back().text, kNotSaved);
+    form.Unload();
+    EXPECT_EQ(Bytes(department.file), stored);
 }
 
 }  // namespace

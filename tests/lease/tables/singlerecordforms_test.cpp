@@ -1,3 +1,7 @@
+#include <unistd.h>
+
+#include <QFileInfo>
+
 #include "lease/tables/frmchartofaccounts.h"
 #include "lease/tables/frmperiod.h"
 #include "lease/tables/tableforms_fixture.h"
@@ -197,23 +201,64 @@ TEST_F(SingleRecordFormsTest, AFileThatCannotBeReadOrWrittenShowsAnError) {
         EXPECT_EQ(desktop.boxes[0].title, QStringLiteral("Error"));
         EXPECT_EQ(desktop.boxes[0].icon, MsgIcon::Critical);
 
-        if (&form == &period()) {
-            period().txtCompanyName().SetText(QStringLiteral("Acme"));
-            period().cmbMonth().SetText(QStringLiteral("July"));
-        } else {
-            for (int index = 0; index < 7; ++index) chart().CodeBox(index).SetText(QStringLiteral("1"));
-        }
+        const auto fill = [&] {
+            if (&form == &period()) {
+                period().txtCompanyName().SetText(QStringLiteral("Acme"));
+                period().cmbMonth().SetText(QStringLiteral("July"));
+            } else {
+                for (int index = 0; index < 7; ++index) chart().CodeBox(index).SetText(QStringLiteral("1"));
+            }
+        };
+        fill();
+        // A table that was not read is never written over.
         desktop.AnswerBox();
         form.cmdSave_Click();
-        EXPECT_EQ(desktop.boxes.size(), 2u);
+        ASSERT_EQ(desktop.boxes.size(), 2u);
+        EXPECT_TRUE(
+            desktop.boxes.back().text.startsWith(QStringLiteral("This table could not be read in full")));
         EXPECT_TRUE(form.Loaded());
         EXPECT_EQ(form.TableChanged, True);
         desktop.AnswerBox(MsgAnswer::Yes);
         desktop.AnswerBox();
         form.cmdCancel_Click();
         EXPECT_FALSE(form.Loaded());
+        EXPECT_TRUE(QFileInfo(desktop.Path(QString::fromLatin1(file))).isDir());
+        UnblockFile(file);
+
+        // Read in full, a save that fails shows "An error." and keeps the changes.
+        Show(form);
+        fill();
+        BlockFile(file);
+        desktop.AnswerBox();
+        form.cmdSave_Click();
+        EXPECT_EQ(desktop.boxes.back().text, QStringLiteral("An error."));
+        EXPECT_TRUE(form.Loaded());
+        EXPECT_EQ(form.TableChanged, True);
+        form.TableChanged = False;
+        form.Unload();
         UnblockFile(file);
     }
+}
+
+// Root ignores file modes; the unprivileged pass of the suite runs this. A table that may not be read
+// keeps its record whatever is typed and saved.
+TEST_F(SingleRecordFormsTest, PermissionAnUnreadableTableKeepsItsRecord) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root ignores file modes; the unprivileged pass runs this";
+    WriteBytes("Period.cod", PeriodBytes("Acme", "July"));
+    const QString path = desktop.Path(QStringLiteral("Period.cod"));
+    ASSERT_TRUE(QFile::setPermissions(path, {}));
+    desktop.AnswerBox();
+    Show(period());
+    EXPECT_EQ(desktop.boxes.back().text, QStringLiteral("An error."));
+    period().txtCompanyName().SetText(QStringLiteral("Other"));
+    period().cmbMonth().SetText(QStringLiteral("May"));
+    desktop.AnswerBox();
+    period().cmdSave_Click();
+    EXPECT_TRUE(desktop.boxes.back().text.startsWith(QStringLiteral("This table could not be read in full")));
+    period().TableChanged = False;
+    period().Unload();
+    ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner));
+    EXPECT_EQ(Bytes("Period.cod"), PeriodBytes("Acme", "July"));
 }
 
 }  // namespace

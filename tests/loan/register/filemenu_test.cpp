@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QFile>
 #include <QMenu>
@@ -7,6 +8,7 @@
 #include "register/loandetails_fixture.h"
 #include "shared/dialogs/frmabout.h"
 #include "shared/dialogs/frmprint.h"
+#include "support/registerchecks.h"
 
 namespace vantrelisk::loan::test {
 namespace {
@@ -271,6 +273,14 @@ TEST_F(LoanPrintingTest, PrintWithoutASelectedLoanRefuses) {
     EXPECT_EQ(desktop.boxes[0].title, QStringLiteral("Printing Loan."));
     EXPECT_EQ(desktop.boxes[0].icon, MsgIcon::Question);
     EXPECT_TRUE(desktop.printed.empty());
+}
+
+// Root ignores file modes; the unprivileged pass of the suite runs this.
+TEST_F(LoanFileMenuTest, PermissionAReadOnlyRegisterOpensAndIsNeverReplaced) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root ignores file modes; the unprivileged pass runs this";
+    const QString path = desktop.Path(QStringLiteral("kept.loa"));
+    Write(path, Record({"LOAN1", "1000"}) + Record({"LOAN2", "2000"}) + kBlankRecord);
+    vantrelisk::test::ExpectReadOnlyRegisterKept(main, desktop, path, 2, QStringLiteral("LOAN1"));
 }
 
 }  // namespace

@@ -1,14 +1,17 @@
 #include "shared/register/registerwindow.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QFile>
 #include <QMenu>
 #include <QTest>
 
+#include "failingreads.h"
 #include "shared/forms/desktop.h"
 #include "shared/forms/printer.h"
 #include "shared/forms/program.h"
+#include "support/registerchecks.h"
 #include "support/scripteddesktop.h"
 
 namespace vantrelisk {
@@ -188,6 +191,75 @@ TEST_F(RegisterWindowTest, PrintAllPrintsTheChosenKindByTheDesignsActiveColumn) 
     ASSERT_EQ(pages.size(), 2u);
     EXPECT_EQ(pages[0].Text(), (QStringList{"B", "C"}));
     EXPECT_EQ(pages[1].Text(), (QStringList{"D"}));
+}
+
+// A register of one saved entry, and a file that cannot be read: Open refuses it with a box that names
+// it, and everything stays with the register that was there.
+class FailedOpenTest : public RegisterWindowTest {
+protected:
+    void SetUp() override {
+        RegisterWindowTest::SetUp();
+        SetEntries({{"A", "first", "Yes"}});
+        desktop.AnswerFileDialog(saved);
+        form.mnuFileItem_Click(4);
+    }
+
+    void ExpectOpenRefused(const QString& path, const QString& reason) {
+        desktop.AnswerFileDialog(path);
+        desktop.AnswerBox();
+        form.mnuFileItem_Click(1);
+        ASSERT_FALSE(desktop.boxes.empty());
+        EXPECT_EQ(desktop.boxes.back().icon, MsgIcon::Critical);
+        EXPECT_EQ(desktop.boxes.back().text,
+                  QStringLiteral("The thing file could not be opened:\n%1\n\n%2").arg(path, reason));
+        EXPECT_EQ(form.Grid().Rows(), 3);
+        EXPECT_EQ(form.Grid().TextMatrix(1, 1), QStringLiteral("first"));
+        EXPECT_EQ(form.Caption(), QStringLiteral("Thing - ") + saved);
+        EXPECT_EQ(form.DlgOpen().FileName(), saved);
+        EXPECT_EQ(program.DataChanged, False);
+
+        // The next save goes to the file the register came from.
+        const QByteArray unread = Contents(path);
+        form.Grid().SetTextMatrix(1, 1, QStringLiteral("second"));
+        form.mnuFileItem_Click(3);
+        EXPECT_EQ(Contents(saved).left(14), QByteArray("A   secondYes\r"));
+        EXPECT_EQ(Contents(path), unread);
+    }
+
+    const QString saved = desktop.Path(QStringLiteral("one.thg"));
+};
+
+TEST_F(FailedOpenTest, AReadThatFailsAfterSomeRecordsLeavesThePreviousRegister) {
+    const QString path = desktop.Path(QStringLiteral("many.thg"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    for (int i = 0; i < 20000; ++i) file.write("B   other No \r");
+    file.close();
+    test::FailFreadAfter(1);  // the first block of records is read, the second fails
+    ExpectOpenRefused(path, QStringLiteral("Device I/O error (error 57)"));
+}
+
+// File modes mean nothing to root: these run in the unprivileged pass of the test suite.
+class RegisterPermissionTest : public FailedOpenTest {
+protected:
+    void SetUp() override {
+        if (::geteuid() == 0) GTEST_SKIP() << "root ignores file modes; the unprivileged pass runs this";
+        FailedOpenTest::SetUp();
+    }
+};
+
+TEST_F(RegisterPermissionTest, AnUnreadableFileIsRefusedAndTheRegisterKept) {
+    const QString path = desktop.Path(QStringLiteral("locked.thg"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("B   other No \r");
+    file.close();
+    ASSERT_TRUE(QFile::setPermissions(path, {}));
+    ExpectOpenRefused(path, QStringLiteral("Permission denied (error 70)"));
+}
+
+TEST_F(RegisterPermissionTest, AReadOnlyRegisterOpensAndIsNeverReplaced) {
+    test::ExpectReadOnlyRegisterKept(form, desktop, saved, 1, QStringLiteral("A"));
 }
 
 }  // namespace

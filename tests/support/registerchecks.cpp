@@ -1,0 +1,62 @@
+#include "support/registerchecks.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+
+#include "shared/forms/program.h"
+#include "shared/register/registerwindow.h"
+#include "support/scripteddesktop.h"
+
+namespace vantrelisk::test {
+
+namespace {
+constexpr int kOpen = 1, kSave = 3, kSaveAs = 4;
+
+QByteArray Contents(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+}  // namespace
+
+void ExpectReadOnlyRegisterKept(RegisterWindow& window, ScriptedDesktop& desktop, const QString& path,
+                                int entries, const QString& firstCell) {
+    const QByteArray bytes = Contents(path);
+    ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+
+    desktop.AnswerFileDialog(path);
+    window.mnuFileItem_Click(kOpen);
+    ASSERT_EQ(window.Grid().Rows(), entries + 2);
+    EXPECT_EQ(window.Grid().TextMatrix(1, 0), firstCell);
+    EXPECT_TRUE(window.Caption().endsWith(path));
+    window.Grid().SetTextMatrix(1, 0, QStringLiteral("CHANGED"));
+    Program::Current().DataChanged = True;
+
+    const auto expectRefused = [&](const char* how) {
+        ASSERT_FALSE(desktop.boxes.empty()) << how;
+        const ShownBox& box = desktop.boxes.back();
+        EXPECT_EQ(box.icon, MsgIcon::Critical) << how;
+        EXPECT_TRUE(box.text.contains(path)) << how << ": " << box.text.toStdString();
+        EXPECT_TRUE(box.text.contains(QStringLiteral("Permission denied (error 70)"))) << how;
+        EXPECT_EQ(Contents(path), bytes) << how;
+        EXPECT_EQ(Program::Current().DataChanged, True) << how;
+    };
+    desktop.AnswerBox();
+    window.mnuFileItem_Click(kSave);
+    expectRefused("Save");
+
+    desktop.AnswerFileDialog(path);
+    desktop.AnswerBox(MsgAnswer::Yes);  // replace it?
+    desktop.AnswerBox();
+    window.mnuFileItem_Click(kSaveAs);
+    expectRefused("Save As");
+    EXPECT_TRUE(window.Caption().endsWith(path));
+
+    desktop.AnswerBox(MsgAnswer::Yes);  // save before exiting?
+    desktop.AnswerBox();
+    window.Window()->close();
+    expectRefused("closing");
+    EXPECT_FALSE(window.Loaded());
+}
+
+}  // namespace vantrelisk::test
