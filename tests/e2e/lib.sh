@@ -7,10 +7,12 @@ e2e_start_display() {
     Xvfb -displayfd 9 -screen 0 1280x1024x24 -nolisten tcp > "$E2E_DIR/xvfb.log" 2>&1 &
     E2E_XVFB=$!
     local i
-    for i in $(seq 1 100); do
+    # A loaded machine can take seconds to start the server; without it the program would abort.
+    for i in $(seq 1 400); do
         [ -s "$E2E_DIR/display" ] && break
         sleep 0.05
     done
+    [ -s "$E2E_DIR/display" ] || { echo "FAIL: Xvfb did not start" >&2; cat "$E2E_DIR/xvfb.log" >&2; exit 1; }
     export DISPLAY=":$(head -n1 "$E2E_DIR/display")"
     export HOME="$E2E_DIR/home" XDG_RUNTIME_DIR="$E2E_DIR/run" QT_QPA_PLATFORM=xcb
     mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
@@ -114,6 +116,27 @@ screenshot() { import -window "${2:-root}" "$1"; }
 
 # Fixed-width text fields for record files: pad_field TEXT WIDTH.
 pad_field() { printf "%-${2}.${2}s" "$1"; }
+
+# e2e_unprivileged PROGRAM [SCREENSHOTS]: as root, runs the calling script again as the user nobody
+# and exits with its status: root ignores file modes. The program, the close box client and the
+# scripts are copied where nobody can reach them; the screenshots are copied back. Not root: returns.
+e2e_unprivileged() {
+    [ "$(id -u)" -eq 0 ] || return 0
+    local stage status=0
+    stage=$(mktemp -d)
+    chmod 755 "$stage"
+    cp "$(dirname "$0")"/*.sh "$stage/"
+    mkdir "$stage/bin" "$stage/shots"
+    cp "$1" "$stage/bin/"
+    [ -n "${E2E_CLOSEBOX:-}" ] && cp "$E2E_CLOSEBOX" "$stage/bin/"
+    chown nobody "$stage/shots"
+    setpriv --reuid=nobody --regid="$(id -g nobody)" --clear-groups -- \
+        env -i PATH=/usr/bin:/bin ${E2E_CLOSEBOX:+E2E_CLOSEBOX="$stage/bin/$(basename "$E2E_CLOSEBOX")"} \
+        bash "$stage/$(basename "$0")" "$stage/bin/$(basename "$1")" "$stage/shots" || status=$?
+    if [ -n "${2:-}" ]; then cp "$stage"/shots/* "$2/" 2>/dev/null || true; fi
+    rm -rf "$stage"
+    exit "$status"
+}
 
 # e2e_begin PROGRAM [SCREENSHOTS]: a display of its own and an empty work folder ($work).
 e2e_begin() {
