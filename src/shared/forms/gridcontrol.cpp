@@ -310,102 +310,116 @@ void GridControl::MoveCurrent(int row, int col) {
     EnsureCurrentVisible();
 }
 
+// The rows and columns in view, in viewport pixels.
+struct GridControl::VisibleSpans {
+    QVarLengthArray<Span, 32> cols;  // the fixed columns, then the scrollable ones
+    qsizetype fixedCols = 0;         // how many of cols are fixed
+    QVarLengthArray<Span, 64> rows;  // the fixed rows, then the scrollable ones
+};
+
+// The colours of one paint, from the palette of the grid's state.
+struct GridControl::CellColours {
+    explicit CellColours(const QWidget& grid) {
+        const QPalette::ColorGroup group = !grid.isEnabled() ? QPalette::Disabled
+                                           : grid.hasFocus() ? QPalette::Active
+                                                             : QPalette::Inactive;
+        const QPalette& palette = grid.palette();
+        base = palette.color(group, QPalette::Base);
+        text = palette.color(group, QPalette::Text);
+        button = palette.color(group, QPalette::Button);
+        buttonText = palette.color(group, QPalette::ButtonText);
+        light = palette.color(group, QPalette::Light);
+        dark = palette.color(group, QPalette::Dark);
+        highlight = palette.color(group, QPalette::Highlight);
+        highlightedText = palette.color(group, QPalette::HighlightedText);
+    }
+
+    QColor base, text, button, buttonText, light, dark, highlight, highlightedText;
+    QColor gridLine{0xC0, 0xC0, 0xC0};
+};
+
+GridControl::VisibleSpans GridControl::SpansInView(const QSize& area) const {
+    VisibleSpans spans;
+    int x = 0;
+    for (int c = 0; c < fixedCols_ && x < area.width(); ++c) {
+        const int width = ColPixels(c);
+        if (width > 0) spans.cols.append({c, x, width});
+        x += width;
+    }
+    spans.fixedCols = spans.cols.size();
+    const int fixedWidth = FixedWidth();
+    x = fixedWidth - horizontalScrollBar()->value();
+    for (int c = fixedCols_; c < cols_ && x < area.width(); ++c) {
+        const int width = ColPixels(c);
+        if (width > 0 && x + width > fixedWidth) spans.cols.append({c, x, width});
+        x += width;
+    }
+    for (int r = 0; r < fixedRows_ && r * rowHeight_ < area.height(); ++r)
+        spans.rows.append({r, r * rowHeight_, rowHeight_});
+    for (int r = TopRow(), y = FixedHeight(); r < rows_ && y < area.height(); ++r, y += rowHeight_)
+        spans.rows.append({r, y, rowHeight_});
+    return spans;
+}
+
+void GridControl::PaintCell(QPainter& painter, const CellColours& colours, const Span& row,
+                            const Span& col) const {
+    const QRect cell(col.pos, row.pos, col.size, row.size);
+    const bool fixed = row.index < fixedRows_ || col.index < fixedCols_;
+    const bool current = !fixed && row.index == row_ && col.index == col_;
+    painter.fillRect(cell, fixed ? colours.button : current ? colours.highlight : colours.base);
+    if (fixed) {
+        painter.setPen(colours.light);
+        painter.drawLine(cell.left(), cell.top(), cell.right() - 1, cell.top());
+        painter.drawLine(cell.left(), cell.top(), cell.left(), cell.bottom() - 1);
+        painter.setPen(colours.dark);
+    } else {
+        painter.setPen(colours.gridLine);
+    }
+    painter.drawLine(cell.right(), cell.top(), cell.right(), cell.bottom());
+    painter.drawLine(cell.left(), cell.bottom(), cell.right(), cell.bottom());
+    const QAnyStringView value = cells_.View(row.index, col.index);
+    if (!value.isEmpty()) {
+        constexpr int textFlags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine;
+        painter.setPen(fixed ? colours.buttonText : current ? colours.highlightedText : colours.text);
+        painter.drawText(cell.adjusted(TextPadding, 0, -TextPadding - 1, -1), textFlags, value.toString());
+    }
+    if (current && hasFocus()) {
+        QStyleOptionFocusRect option;
+        option.initFrom(this);
+        option.rect = cell.adjusted(1, 1, -2, -2);
+        option.backgroundColor = colours.highlight;
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+    }
+}
+
 void GridControl::paintEvent(QPaintEvent* event) {
     QPainter painter(viewport());
     const QRect area = viewport()->rect();
     const int fixedWidth = FixedWidth();
-    const int fixedHeight = FixedHeight();
+    const VisibleSpans spans = SpansInView(area.size());
 
-    struct Span {
-        int index;
-        int pos;
-        int size;
-    };
-    QVarLengthArray<Span, 32> cols;
-    int x = 0;
-    for (int c = 0; c < fixedCols_ && x < area.width(); ++c) {
-        const int width = ColPixels(c);
-        if (width > 0) cols.append({c, x, width});
-        x += width;
-    }
-    const qsizetype fixedColSpans = cols.size();
-    x = fixedWidth - horizontalScrollBar()->value();
-    for (int c = fixedCols_; c < cols_ && x < area.width(); ++c) {
-        const int width = ColPixels(c);
-        if (width > 0 && x + width > fixedWidth) cols.append({c, x, width});
-        x += width;
-    }
-    QVarLengthArray<Span, 64> rows;
-    for (int r = 0; r < fixedRows_ && r * rowHeight_ < area.height(); ++r)
-        rows.append({r, r * rowHeight_, rowHeight_});
-    for (int r = TopRow(), y = fixedHeight; r < rows_ && y < area.height(); ++r, y += rowHeight_) {
-        rows.append({r, y, rowHeight_});
-    }
-
+    const auto& cols = spans.cols;
     const int right = cols.isEmpty() ? 0 : std::max(fixedWidth, cols.back().pos + cols.back().size);
-    const int bottom = rows.isEmpty() ? 0 : rows.back().pos + rowHeight_;
+    const int bottom = spans.rows.isEmpty() ? 0 : spans.rows.back().pos + rowHeight_;
     const QColor empty = palette().color(QPalette::Mid);
     if (right < area.width()) painter.fillRect(QRect(right, 0, area.width() - right, area.height()), empty);
     if (bottom < area.height()) painter.fillRect(QRect(0, bottom, right, area.height() - bottom), empty);
 
-    const QPalette::ColorGroup group = !isEnabled() ? QPalette::Disabled
-                                       : hasFocus() ? QPalette::Active
-                                                    : QPalette::Inactive;
-    const QColor base = palette().color(group, QPalette::Base);
-    const QColor text = palette().color(group, QPalette::Text);
-    const QColor button = palette().color(group, QPalette::Button);
-    const QColor buttonText = palette().color(group, QPalette::ButtonText);
-    const QColor light = palette().color(group, QPalette::Light);
-    const QColor dark = palette().color(group, QPalette::Dark);
-    const QColor highlight = palette().color(group, QPalette::Highlight);
-    const QColor highlightedText = palette().color(group, QPalette::HighlightedText);
-    const QColor gridLine(0xC0, 0xC0, 0xC0);
-    constexpr int textFlags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine;
-
+    const CellColours colours(*this);
     const QRect dirty = event->rect();
-    // Scrollable columns first, clipped off the fixed columns, which are then drawn over the rest.
-    for (const bool fixedPass : {false, true}) {
-        if (fixedPass) {
-            painter.setClipping(false);
-        } else {
-            painter.setClipRect(QRect(fixedWidth, 0, area.width() - fixedWidth, area.height()));
-        }
-        const qsizetype firstCol = fixedPass ? 0 : fixedColSpans;
-        const qsizetype endCol = fixedPass ? fixedColSpans : cols.size();
-        for (const Span& row : rows) {
-            for (qsizetype i = firstCol; i < endCol; ++i) {
-                const Span& col = cols[i];
-                const QRect cell(col.pos, row.pos, col.size, row.size);
-                if (!cell.intersects(dirty)) continue;
-                const bool fixed = row.index < fixedRows_ || col.index < fixedCols_;
-                const bool current = !fixed && row.index == row_ && col.index == col_;
-                painter.fillRect(cell, fixed ? button : current ? highlight : base);
-                if (fixed) {
-                    painter.setPen(light);
-                    painter.drawLine(cell.left(), cell.top(), cell.right() - 1, cell.top());
-                    painter.drawLine(cell.left(), cell.top(), cell.left(), cell.bottom() - 1);
-                    painter.setPen(dark);
-                } else {
-                    painter.setPen(gridLine);
-                }
-                painter.drawLine(cell.right(), cell.top(), cell.right(), cell.bottom());
-                painter.drawLine(cell.left(), cell.bottom(), cell.right(), cell.bottom());
-                const QAnyStringView value = cells_.View(row.index, col.index);
-                if (!value.isEmpty()) {
-                    painter.setPen(fixed ? buttonText : current ? highlightedText : text);
-                    painter.drawText(cell.adjusted(TextPadding, 0, -TextPadding - 1, -1), textFlags,
-                                     value.toString());
-                }
-                if (current && hasFocus()) {
-                    QStyleOptionFocusRect option;
-                    option.initFrom(this);
-                    option.rect = cell.adjusted(1, 1, -2, -2);
-                    option.backgroundColor = highlight;
-                    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
-                }
+    const auto paintColumns = [&](qsizetype first, qsizetype end) {
+        for (const Span& row : spans.rows) {
+            for (qsizetype i = first; i < end; ++i) {
+                if (QRect(cols[i].pos, row.pos, cols[i].size, row.size).intersects(dirty))
+                    PaintCell(painter, colours, row, cols[i]);
             }
         }
-    }
+    };
+    // Scrollable columns first, clipped off the fixed columns, which are then drawn over the rest.
+    painter.setClipRect(QRect(fixedWidth, 0, area.width() - fixedWidth, area.height()));
+    paintColumns(spans.fixedCols, cols.size());
+    painter.setClipping(false);
+    paintColumns(0, spans.fixedCols);
 }
 
 void GridControl::mousePressEvent(QMouseEvent* event) {

@@ -10,6 +10,8 @@
 #include "shared/forms/events.h"
 #include "shared/forms/gridcells.h"
 
+class QPainter;
+
 namespace vantrelisk {
 
 // A grid of text cells addressed by row and column from 0, with fixed (header) rows and columns
@@ -83,6 +85,14 @@ private:
     int rowHeight_ = 0;  // pixels
     Qt::MouseButton pressedButton_ = Qt::NoButton;
 
+    struct Span {  // a row or column in view
+        int index;
+        int pos;   // viewport pixels
+        int size;  // pixels
+    };
+    struct VisibleSpans;
+    struct CellColours;
+
     void changeEvent(QEvent* event) override;
 
     void CheckRow(int row) const;
@@ -105,6 +115,8 @@ private:
     // The cell a click makes current: on a data row, the clicked cell or, in a fixed column, the
     // row's first non-fixed cell; false on a fixed row, outside the cells or with no non-fixed column.
     bool ClickedCell(const QPoint& pos, int* row, int* col) const;
+    VisibleSpans SpansInView(const QSize& area) const;
+    void PaintCell(QPainter& painter, const CellColours& colours, const Span& row, const Span& col) const;
 };
 
 }  // namespace vantrelisk
