@@ -1,7 +1,5 @@
 #include "shared/dialogs/frmprint.h"
 
-#include "shared/forms/program.h"
-
 namespace vantrelisk {
 
 frmPrint::frmPrint() : Form(QStringLiteral("frmPrint")) {}
@@ -52,8 +50,15 @@ OptionButton* frmPrint::CreateOption(QWidget* frame, int index, const QString& c
     return option;
 }
 
+std::optional<PrintChoice> frmPrint::Choose(const PrintDialogVariant& variant) {
+    SetVariant(variant);
+    ShowModal();
+    if (cancelled_) return std::nullopt;
+    return choice_;
+}
+
 void frmPrint::Form_Load() {
-    Program::Current().PrintCancelled = False;
+    cancelled_ = false;
     Centre();
 }
 
@@ -67,17 +72,16 @@ void frmPrint::OptPrint_Click(int index) {
 
 // The second frame's choice is stored even while that frame is disabled.
 void frmPrint::cmdPrint_Click() {
-    Program& program = Program::Current();
-    if (OptPrint_[0]->Value()) program.PrintAll = False;
-    if (OptPrint_[1]->Value()) program.PrintAll = True;
-    if (OptPrint_[2]->Value()) program.PrintActive = True;
-    if (OptPrint_[3]->Value()) program.PrintActive = False;
+    if (OptPrint_[0]->Value()) choice_.all = false;
+    if (OptPrint_[1]->Value()) choice_.all = true;
+    if (OptPrint_[2]->Value()) choice_.active = true;
+    if (OptPrint_[3]->Value()) choice_.active = false;
     Unload();
 }
 
 void frmPrint::cmdCancel_Click() {
     Unload();
-    Program::Current().PrintCancelled = True;
+    cancelled_ = true;
 }
 
 }  // namespace vantrelisk

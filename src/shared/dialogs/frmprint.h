@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <array>
+#include <optional>
 
 #include "shared/forms/controls.h"
 #include "shared/forms/form.h"
@@ -15,14 +16,26 @@ struct PrintDialogVariant {
     int cancelTop = 840;
 };
 
-// The print options dialog: the selected entry or all entries, and for all entries the active or
-// the inactive ones. The choice goes to the program's PrintCancelled, PrintAll and PrintActive.
+// What to print: the selected entry, or all the active or all the inactive entries.
+struct PrintChoice {
+    bool all = false;
+    bool active = false;  // with all: the active entries, else the inactive ones
+
+    bool operator==(const PrintChoice&) const = default;
+};
+
+// The print options dialog. "&Print ..." stores the choice, "&Cancel" leaves the last one as it was.
 class frmPrint : public Form {
 public:
     frmPrint();
 
     // The variant of the program that shows the dialog; takes effect at the next load.
     void SetVariant(const PrintDialogVariant& variant) { variant_ = variant; }
+    // Shows the dialog modally: nothing after "&Cancel", else the last choice stored, which the
+    // close box leaves as it was.
+    std::optional<PrintChoice> Choose(const PrintDialogVariant& variant);
+    // The program's start: the selected entry, the inactive ones for all.
+    void ForgetChoice() { choice_ = {}; }
 
     CommandButton& cmdPrint() { return Touch(&cmdPrint_); }
     CommandButton& cmdCancel() { return Touch(&cmdCancel_); }
@@ -43,6 +56,8 @@ private:
     OptionButton* CreateOption(QWidget* frame, int index, const QString& caption, int top);
 
     PrintDialogVariant variant_;
+    PrintChoice choice_;  // lives on from one showing to the next
+    bool cancelled_ = false;
     CommandButton* cmdPrint_ = nullptr;
     CommandButton* cmdCancel_ = nullptr;
     Frame* Frame1_ = nullptr;

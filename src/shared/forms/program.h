@@ -35,9 +35,6 @@ public:
     }
 
     int DataChanged = False;
-    int PrintCancelled = False;
-    int PrintAll = False;
-    int PrintActive = False;
 
 private:
     QString title_;

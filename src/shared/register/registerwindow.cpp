@@ -98,8 +98,7 @@ void RegisterWindow::CreateControls() {
 
 void RegisterWindow::Form_Load() {
     desktop().MsgBox(design_.noticeText, MsgIcon::Information, MsgButtons::OK, design_.noticeTitle);
-    program().PrintAll = False;
-    program().PrintActive = False;
+    Forms<frmPrint>().ForgetChoice();
     program().DataChanged = False;
     desktop().SetMousePointer(pointers::Normal);
     SetUpRegisterGrid(Grid(), *design_.format);
@@ -336,15 +335,13 @@ void RegisterWindow::PrintRegister() {
         desktop().MsgBox(design_.printRefusal, MsgIcon::Question, MsgButtons::OK, design_.printRefusalTitle);
         return;
     }
-    frmPrint& options = Forms<frmPrint>();
-    options.SetVariant(design_.printDialog);
-    options.ShowModal();
-    if (program().PrintCancelled == True) return;
+    const std::optional<PrintChoice> choice = Forms<frmPrint>().Choose(design_.printDialog);
+    if (!choice) return;
     DlgOpen_.ShowPrinter();
 
     Printer& printer = Printer::Current();
     desktop().SetMousePointer(pointers::Hourglass);
-    if (program().PrintAll == True) {
+    if (choice->all) {
         // Rows 1 to Rows-2, two entries a page: the trailing blank row is never printed.
         int onPage = 0;
         grid.SetRow(0);
@@ -352,8 +349,8 @@ void RegisterWindow::PrintRegister() {
             grid.SetRow(grid.Row() + 1);
             grid.SetCol(design_.activeColumn);
             const QString active = grid.Text();
-            if ((active == QStringLiteral("No") && program().PrintActive == False) ||
-                (active == QStringLiteral("Yes") && program().PrintActive == True)) {
+            if ((active == QStringLiteral("No") && !choice->active) ||
+                (active == QStringLiteral("Yes") && choice->active)) {
                 PrintEntry();
                 if (++onPage == 2) {
                     printer.NewPage();

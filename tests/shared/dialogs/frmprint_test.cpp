@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QTest>
+#include <optional>
 #include <vector>
 
 #include "shared/forms/program.h"
@@ -37,33 +38,33 @@ protected:
 
 enum class Way { Print, Cancel, CloseBox };
 
-struct FlagsCase {
+struct ChoiceCase {
     const char* name;
     std::vector<int> clicks;  // OptPrint indexes clicked in turn
     Way way;
-    int allBefore, activeBefore;
     bool secondFrameEnabled;  // after the clicks
-    int cancelled, all, active;
+    std::optional<PrintChoice> choice;
 };
 
-// One program for all cases, so each showing also proves it starts from the design state.
-TEST_F(PrintOptionsTest, FlagsFollowTheChoiceAndEveryShowingStartsFromTheDesignState) {
-    const FlagsCase cases[] = {
-        {"design state", {}, Way::Print, True, False, false, False, False, True},
-        {"all, not active", {1, 3}, Way::Print, False, True, true, False, True, False},
-        {"all, not active, back to selection", {1, 3, 0}, Way::Print, True, True, false, False, False, False},
-        {"all, then active again", {1, 3, 2}, Way::Print, False, False, true, False, True, True},
-        {"cancel after a change", {1, 3}, Way::Cancel, False, True, true, True, False, True},
-        {"close box after a change", {1, 3}, Way::CloseBox, True, True, true, False, True, True},
+// One program for all cases, in turn: each showing starts from the design state, and Cancel and the
+// close box leave the choice of the showing before.
+TEST_F(PrintOptionsTest, TheChoiceFollowsTheOptionsAndEveryShowingStartsFromTheDesignState) {
+    const ChoiceCase cases[] = {
+        {"design state", {}, Way::Print, false, PrintChoice{.all = false, .active = true}},
+        {"all, not active", {1, 3}, Way::Print, true, PrintChoice{.all = true, .active = false}},
+        {"all, not active, back to selection",
+         {1, 3, 0},
+         Way::Print,
+         false,
+         PrintChoice{.all = false, .active = false}},
+        {"all, then active again", {1, 3, 2}, Way::Print, true, PrintChoice{.all = true, .active = true}},
+        {"cancel after a change", {1, 3}, Way::Cancel, true, std::nullopt},
+        {"close box after a change", {1, 3}, Way::CloseBox, true, PrintChoice{.all = true, .active = true}},
     };
-    for (const FlagsCase& c : cases) {
+    for (const ChoiceCase& c : cases) {
         SCOPED_TRACE(c.name);
-        program.PrintCancelled = True;  // loading clears it
-        program.PrintAll = c.allBefore;
-        program.PrintActive = c.activeBefore;
         desktop.OnModal(QStringLiteral("frmPrint"), [&] {
             ExpectDesignState(form);
-            EXPECT_EQ(program.PrintCancelled, False);
             for (int index : c.clicks) ClickOption(form.OptPrint(index));
             EXPECT_EQ(form.Frame2().Enabled(), c.secondFrameEnabled);
             EXPECT_EQ(form.OptPrint(2).Enabled(), c.secondFrameEnabled);
@@ -81,11 +82,21 @@ TEST_F(PrintOptionsTest, FlagsFollowTheChoiceAndEveryShowingStartsFromTheDesignS
             }
             EXPECT_FALSE(form.Loaded());
         });
-        form.ShowModal();
-        EXPECT_EQ(program.PrintCancelled, c.cancelled);
-        EXPECT_EQ(program.PrintAll, c.all);
-        EXPECT_EQ(program.PrintActive, c.active);
+        EXPECT_EQ(form.Choose(PrintDialogVariant{}), c.choice);
     }
+}
+
+// The program's start forgets the last choice: the close box then gives the selected entry.
+TEST_F(PrintOptionsTest, AForgottenChoiceIsTheSelectedEntry) {
+    desktop.OnModal(QStringLiteral("frmPrint"), [&] {
+        ClickOption(form.OptPrint(1));
+        QTest::mouseClick(&form.cmdPrint(), Qt::LeftButton);
+    });
+    ASSERT_EQ(form.Choose(PrintDialogVariant{}), (PrintChoice{.all = true, .active = true}));
+
+    form.ForgetChoice();
+    desktop.OnModal(QStringLiteral("frmPrint"), [&] { form.Window()->close(); });
+    EXPECT_EQ(form.Choose(PrintDialogVariant{}), (PrintChoice{.all = false, .active = false}));
 }
 
 TEST_F(PrintOptionsTest, EscapeDoesNothingAndEnterPressesTheFocusedButton) {
@@ -96,8 +107,7 @@ TEST_F(PrintOptionsTest, EscapeDoesNothingAndEnterPressesTheFocusedButton) {
         QTest::keyClick(&form.cmdCancel(), Qt::Key_Return);
         EXPECT_FALSE(form.Loaded());
     });
-    form.ShowModal();
-    EXPECT_EQ(program.PrintCancelled, True);
+    EXPECT_EQ(form.Choose(PrintDialogVariant{}), std::nullopt);
 }
 
 TEST_F(PrintOptionsTest, TheShowingProgramGivesTheCaptionAndButtonsAndTheDialogIsCentred) {
