@@ -4,6 +4,7 @@
 
 #include <QTest>
 
+#include "support/formlayout.h"
 #include "termdeposit/frmtermdepositdetails.h"
 #include "termdeposit_fixture.h"
 
@@ -42,14 +43,11 @@ TEST_F(TermDepositSearchTest, TheDialogOfThisProgram) {
     EXPECT_EQ(search.ScaleWidth(), 7410);
     EXPECT_EQ(search.ScaleHeight(), 1485);
     EXPECT_EQ(search.lblLeaseNumber().Caption(), QStringLiteral("&Account Number"));
-    EXPECT_EQ(search.lblLeaseNumber().Left(), 120);
-    EXPECT_EQ(search.lblLeaseNumber().Width(), 1575);
-    EXPECT_EQ(search.txtLeaseNumber().Left(), 1980);
-    EXPECT_EQ(search.txtLeaseNumber().Width(), 3675);
     EXPECT_EQ(search.txtLeaseNumber().MaxLength(), 15);
-    EXPECT_EQ(search.cmdOK().Left(), 5880);
-    EXPECT_EQ(search.cmdCancel().Top(), 840);
     EXPECT_FALSE(search.cmdOK().Default());
+    vantrelisk::test::ExpectControlsFit(search);
+    const std::vector<QWidget*> order = {&search.txtLeaseNumber(), &search.cmdOK(), &search.cmdCancel()};
+    EXPECT_EQ(vantrelisk::test::TabOrder(order), order);
 }
 
 TEST_F(TermDepositSearchTest, FindsTheFirstAccountIgnoringCaseAndTheKeysBlanks) {

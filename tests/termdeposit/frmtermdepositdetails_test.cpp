@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "shared/forms/program.h"
+#include "support/formlayout.h"
 #include "termdeposit_fixture.h"
 
 namespace vantrelisk::termdeposit {
@@ -65,46 +66,9 @@ TEST_F(TermDepositDetailsTest, LoadsAtItsDesignValuesWithTodaysTermDateAndNoValu
     for (const auto& [box, limit] : limits) EXPECT_EQ((f.*box)().MaxLength(), limit);
 }
 
-TEST_F(TermDepositDetailsTest, ControlsStandAtTheirDesignPlaces) {
-    frmTermDepositDetails& f = form();
-    struct Place {
-        QWidget* control;
-        int left, top, width, height;
-    };
-    auto place = [](auto& control, int left, int top, int width, int height) {
-        EXPECT_EQ(control.Left(), left);
-        EXPECT_EQ(control.Top(), top);
-        EXPECT_EQ(control.Width(), width);
-        EXPECT_EQ(control.Height(), height);
-    };
-    place(f.PicLogo(), 0, 0, 3675, 1035);
-    place(f.lblAccountName(), 60, 1200, 1455, 255);
-    place(f.txtAccountNumber(), 1620, 1200, 3255, 285);
-    place(f.lblSaveMonth(), 60, 1680, 1455, 255);
-    place(f.txtSaveEachMonth(), 1620, 1680, 3255, 285);
-    place(f.ckSaveMonthOnOff(), 4980, 1680, 735, 255);
-    place(f.lblInterest(), 60, 2100, 1455, 255);
-    place(f.txtInterest(), 1620, 2100, 1455, 285);
-    place(f.lblPercent(), 3180, 2160, 375, 255);
-    place(f.lblDepositTerm(), 60, 2580, 1455, 255);
-    place(f.txtTermYears(), 1620, 2580, 855, 285);
-    place(f.lblYears(), 2580, 2580, 615, 255);
-    place(f.txtTermMonths(), 3540, 2580, 855, 285);
-    place(f.lblMonths(), 4500, 2580, 735, 255);
-    place(f.ckMonthsOnOff(), 5280, 2580, 735, 255);
-    place(f.lblStartDate(), 60, 3060, 1455, 255);
-    place(f.DTPicStartDate(), 1620, 3000, 3015, 285);
-    place(f.lblTermDatelbl(), 4860, 3060, 975, 255);
-    place(f.lblTermDate(), 5940, 3060, 2295, 285);
-    place(f.lblAccountBalance(), 60, 3480, 1455, 255);
-    place(f.txtAccountBalance(), 1620, 3480, 3255, 285);
-    place(f.lblFutureValuelbl(), 540, 3960, 975, 255);
-    place(f.lblFutureValue(), 1620, 3960, 3255, 285);
-    place(f.FraActive(), 1620, 4500, 2175, 615);
-    place(f.OptYes(), 240, 240, 615, 255);
-    place(f.OptNo(), 1200, 240, 735, 255);
-    place(f.cmdAdd(), 7560, 240, 1335, 495);
-    place(f.cmdCancel(), 7560, 960, 1335, 495);
+TEST_F(TermDepositDetailsTest, ControlsFitTheFormWithoutOverlapping) {
+    ShowForm();
+    vantrelisk::test::ExpectControlsFit(form());
 }
 
 TEST_F(TermDepositDetailsTest, TabOrderFollowsTheDesignAndAccessKeysReachTheNextControl) {

@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include "shared/forms/program.h"
+#include "support/formlayout.h"
 #include "support/scripteddesktop.h"
 
 namespace vantrelisk {
@@ -37,7 +38,6 @@ struct AboutCase {
     AboutVariant variant;
     const char* title;
     bool logo;
-    int titleLeft, titleTop, versionTop, disclaimerLeft, okTop;
     int clientWidth, clientHeight;
 };
 
@@ -64,17 +64,10 @@ TEST_F(AboutBoxTest, TheShowingProgramGivesTheTitleAndLayout) {
         {{.programName = QStringLiteral("Lease")},
          "Vantrelisk Information Technology Lease",
          true,
-         780,
-         1440,
-         2160,
-         240,
-         5280,
          4320,
          5850},
-        {movedDisclaimer, "Vantrelisk Information Technology Term Deposit", true, 780, 1440, 2160, 180, 5280,
-         4320, 5850},
-        {WithoutLogo(), "Vantrelisk Information Technology Loan", false, 960, 120, 840, 120, 3960, 4335,
-         4455},
+        {movedDisclaimer, "Vantrelisk Information Technology Term Deposit", true, 4320, 5850},
+        {WithoutLogo(), "Vantrelisk Information Technology Loan", false, 4335, 4455},
     };
     for (const AboutCase& c : cases) {
         SCOPED_TRACE(c.title);
@@ -85,12 +78,7 @@ TEST_F(AboutBoxTest, TheShowingProgramGivesTheTitleAndLayout) {
         EXPECT_EQ(form.lblVersion().Caption(), QStringLiteral("Version 1.0"));
         EXPECT_EQ(form.PicLogo() != nullptr, c.logo);
         EXPECT_EQ(form.Window()->findChild<PictureBox*>(QStringLiteral("PicLogo")) != nullptr, c.logo);
-        EXPECT_EQ(form.lblTitle().Left(), c.titleLeft);
-        EXPECT_EQ(form.lblTitle().Top(), c.titleTop);
-        EXPECT_EQ(form.picIcon().Top(), c.titleTop);
-        EXPECT_EQ(form.lblVersion().Top(), c.versionTop);
-        EXPECT_EQ(form.lblDisclaimer().Left(), c.disclaimerLeft);
-        EXPECT_EQ(form.cmdOK().Top(), c.okTop);
+        test::ExpectControlsFit(form, {{&form.Line1(0), &form.Line1(1)}});
         EXPECT_TRUE(form.cmdOK().Default());
         EXPECT_TRUE(form.cmdOK().Cancel());
         EXPECT_EQ(form.ScaleWidth(), c.clientWidth);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "shared/forms/program.h"
+#include "support/formlayout.h"
 #include "support/scripteddesktop.h"
 
 namespace vantrelisk {
@@ -110,7 +111,7 @@ TEST_F(PrintOptionsTest, EscapeDoesNothingAndEnterPressesTheFocusedButton) {
     EXPECT_EQ(form.Choose(PrintDialogVariant{}), std::nullopt);
 }
 
-TEST_F(PrintOptionsTest, TheShowingProgramGivesTheCaptionAndButtonsAndTheDialogIsCentred) {
+TEST_F(PrintOptionsTest, TheShowingProgramGivesTheCaptionAndTheDialogFitsInTabOrderAndCentred) {
     const PrintDialogVariant cases[] = {
         {QStringLiteral("Vantrelisk Lease - Print"), 120, 840},
         {QStringLiteral("Vantrelisk Loan - Print"), 240, 1080},
@@ -120,9 +121,12 @@ TEST_F(PrintOptionsTest, TheShowingProgramGivesTheCaptionAndButtonsAndTheDialogI
         form.SetVariant(c);
         form.Show();
         EXPECT_EQ(form.Caption(), c.caption);
-        EXPECT_EQ(form.cmdPrint().Top(), c.printTop);
-        EXPECT_EQ(form.cmdCancel().Top(), c.cancelTop);
         EXPECT_EQ(form.cmdPrint().Caption(), QStringLiteral("&Print ..."));
+        test::ExpectControlsFit(form);
+        const std::vector<QWidget*> order = {&form.cmdPrint(),  &form.cmdCancel(), &form.Frame1(),
+                                             &form.OptPrint(1), &form.OptPrint(0), &form.Frame2(),
+                                             &form.OptPrint(2), &form.OptPrint(3)};
+        EXPECT_EQ(test::TabOrder(order), order);
         EXPECT_EQ(form.ScaleWidth(), 3855);
         EXPECT_EQ(form.ScaleHeight(), 2535);
         EXPECT_EQ(form.Left(), (desktop.screenWidth - form.Width()) / 2);

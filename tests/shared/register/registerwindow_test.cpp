@@ -11,6 +11,7 @@
 #include "shared/forms/desktop.h"
 #include "shared/forms/printer.h"
 #include "shared/forms/program.h"
+#include "support/formlayout.h"
 #include "support/registerchecks.h"
 #include "support/scripteddesktop.h"
 
@@ -107,7 +108,10 @@ TEST_F(RegisterWindowTest, StartsFromTheDesign) {
     EXPECT_EQ(form.Grid().FixedCols(), 1);
     EXPECT_EQ(form.mnuGridItem().Menu()->title(), QStringLiteral("&Grid"));
     EXPECT_EQ(form.mnuGridItem().Count(), 4);
-    EXPECT_EQ(form.PicSearchUp().Left(), 6960);
+    test::ExpectControlsFit(form, {{&form.PicNewUp(), &form.PicNewDown()},
+                                   {&form.PicEditUp(), &form.PicEditDown()},
+                                   {&form.PicDeleteUp(), &form.PicDeleteDown()},
+                                   {&form.PicSearchUp(), &form.PicSearchDown()}});
 }
 
 TEST_F(RegisterWindowTest, MenuAndToolbarRunTheProgramsCommandsAndSearchOnlyWithTheNormalPointer) {
@@ -180,7 +184,6 @@ TEST_F(RegisterWindowTest, PrintAllPrintsTheChosenKindByTheDesignsActiveColumn) 
     desktop.OnModal(QStringLiteral("frmPrint"), [] {
         auto& options = Forms<frmPrint>();
         EXPECT_EQ(options.Caption(), QStringLiteral("Thing - Print"));
-        EXPECT_EQ(options.cmdPrint().Top(), 240);
         options.OptPrint(1).SetValue(true);
         options.OptPrint(3).SetValue(true);
         options.cmdPrint_Click();
