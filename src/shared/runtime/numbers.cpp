@@ -1,11 +1,11 @@
 #include "shared/runtime/numbers.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <optional>
-#include <utility>
 
 #include "shared/runtime/runtimeerror.h"
 
@@ -32,10 +32,11 @@ std::string_view TrimBlanks(std::string_view text) {
 // printing starts from this form, so binary noise below the 15th digit never shows or decides.
 struct Decimal {
     bool negative = false;
-    std::string digits;
+    std::array<char, kSignificantDigits> digits{};
     int exponent = 0;
 
     bool IsZero() const { return digits.front() == '0'; }
+    std::string_view Digits() const { return {digits.data(), digits.size()}; }
 };
 
 Decimal ToDecimal(double value) {
@@ -49,10 +50,10 @@ Decimal ToDecimal(double value) {
         decimal.negative = true;
         ++p;
     }
-    for (; *p != 'e'; ++p) {
-        if (*p != '.') decimal.digits.push_back(*p);
-    }
-    ++p;
+    // d.ddddddddddddddde[+-]dd
+    decimal.digits[0] = p[0];
+    std::copy(p + 2, p + 1 + kSignificantDigits, decimal.digits.begin() + 1);
+    p += kSignificantDigits + 2;
     if (*p == '+') ++p;
     std::from_chars(p, end, decimal.exponent);
     if (decimal.IsZero()) decimal.negative = false;
@@ -76,15 +77,18 @@ void Increment(std::string& digits) {
 // 12.5 at two places), without leading zeros.
 std::string RoundedDigits(const Decimal& decimal, int places, Halves halves) {
     if (decimal.IsZero()) return "0";
+    const std::string_view digits = decimal.Digits();
     const long long keep = static_cast<long long>(decimal.exponent) + places + 1;
     std::string kept;
     if (keep >= kSignificantDigits) {
-        kept = decimal.digits + std::string(static_cast<std::size_t>(keep - kSignificantDigits), '0');
+        kept.reserve(static_cast<std::size_t>(keep));
+        kept.assign(digits);
+        kept.append(static_cast<std::size_t>(keep - kSignificantDigits), '0');
     } else if (keep >= 0) {
         const auto cut = static_cast<std::size_t>(keep);
-        kept = decimal.digits.substr(0, cut);
-        const char next = decimal.digits[cut];
-        const bool beyondHalf = decimal.digits.find_first_not_of('0', cut + 1) != std::string::npos;
+        kept.assign(digits.substr(0, cut));
+        const char next = digits[cut];
+        const bool beyondHalf = digits.find_first_not_of('0', cut + 1) != std::string_view::npos;
         bool up = next > '5' || (next == '5' && beyondHalf);
         if (next == '5' && !beyondHalf) {
             const bool lastOdd = !kept.empty() && (kept.back() - '0') % 2 == 1;
@@ -94,15 +98,9 @@ std::string RoundedDigits(const Decimal& decimal, int places, Halves halves) {
         if (up) Increment(kept);
     }
     const std::size_t first = kept.find_first_not_of('0');
-    return first == std::string::npos ? "0" : kept.substr(first);
-}
-
-// Splits a scaled digit string into its integer and fraction digits.
-std::pair<std::string, std::string> SplitScaled(std::string scaled, int places) {
-    const auto fraction = static_cast<std::size_t>(places);
-    if (scaled.size() <= fraction) scaled.insert(0, fraction + 1 - scaled.size(), '0');
-    const std::size_t point = scaled.size() - fraction;
-    return {scaled.substr(0, point), scaled.substr(point)};
+    if (first == std::string::npos) return "0";
+    kept.erase(0, first);
+    return kept;
 }
 
 // from_chars reports out of range both ways; a tiny number reads as 0, a huge one overflows.
@@ -136,6 +134,17 @@ std::optional<double> ReadDecimal(std::string_view number) {
         return number.front() == '-' ? -0.0 : 0.0;
     }
     return value;
+}
+
+// The number [-]digits x 10^-scale; nullopt when it is too large for a double.
+std::optional<double> ReadScaled(bool negative, std::string_view digits, int scale) {
+    std::string number;
+    number.reserve(digits.size() + 8);
+    if (negative) number += '-';
+    number += digits;
+    number += 'e';
+    number += std::to_string(-scale);
+    return ReadDecimal(number);
 }
 
 enum class Reading { Number, NotNumber, TooLarge };
@@ -194,9 +203,12 @@ Reading ReadNumberText(std::string_view text, double& value) {
 double LeadingValue(std::string_view original) {
     // Blanks are skipped wherever they stand: "1 000" reads as 1000.
     std::string compact;
-    for (char c : original)
-        if (!IsBlank(c)) compact += c;
-    const std::string_view text = compact;
+    std::string_view text = original;
+    if (std::any_of(original.begin(), original.end(), IsBlank)) {
+        for (char c : original)
+            if (!IsBlank(c)) compact += c;
+        text = compact;
+    }
     std::size_t i = 0;
     const std::size_t start = i;
     if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
@@ -242,8 +254,8 @@ bool IsNumber(std::string_view text) {
 std::string NumberText(double value) {
     const Decimal decimal = ToDecimal(value);
     if (decimal.IsZero()) return "0";
-    std::string digits = decimal.digits;
-    digits.erase(digits.find_last_not_of('0') + 1);
+    std::string_view digits = decimal.Digits();
+    digits = digits.substr(0, digits.find_last_not_of('0') + 1);
     const int count = static_cast<int>(digits.size());
     const int exponent = decimal.exponent;
     const int decimals = std::max(0, count - 1 - exponent);
@@ -251,17 +263,25 @@ std::string NumberText(double value) {
     std::string text = decimal.negative ? "-" : "";
     if (exponent >= kSignificantDigits || decimals > kSignificantDigits) {
         text += digits.front();
-        if (count > 1) text += "." + digits.substr(1);
+        if (count > 1) {
+            text += '.';
+            text += digits.substr(1);
+        }
         std::string power = std::to_string(std::abs(exponent));
         if (power.size() < 2) power.insert(0, "0");
         text += (exponent < 0 ? "E-" : "E+") + power;
     } else if (exponent < 0) {
-        text += "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
+        text += "0.";
+        text.append(static_cast<std::size_t>(-exponent - 1), '0');
+        text += digits;
     } else if (count <= exponent + 1) {
-        text += digits + std::string(static_cast<std::size_t>(exponent + 1 - count), '0');
+        text += digits;
+        text.append(static_cast<std::size_t>(exponent + 1 - count), '0');
     } else {
         const auto point = static_cast<std::size_t>(exponent + 1);
-        text += digits.substr(0, point) + "." + digits.substr(point);
+        text += digits.substr(0, point);
+        text += '.';
+        text += digits.substr(point);
     }
     return text;
 }
@@ -289,20 +309,29 @@ std::string FormatNumber(double value, std::string_view pattern) {
     const std::string_view suffix = pattern.substr(end);
 
     const Decimal decimal = ToDecimal(value);
-    const std::string scaled = RoundedDigits(decimal, decimals, Halves::AwayFromZero);
-    auto [integer, fraction] = SplitScaled(scaled, decimals);
-    if (integer == "0") integer.clear();
-    if (integer.size() < static_cast<std::size_t>(integerZeros)) {
-        integer.insert(0, static_cast<std::size_t>(integerZeros) - integer.size(), '0');
-    }
-    if (grouped) {
-        for (std::size_t i = integer.size(); i > 3; i -= 3) integer.insert(i - 3, ",");
-    }
+    std::string scaled = RoundedDigits(decimal, decimals, Halves::AwayFromZero);
+    const auto fractionSize = static_cast<std::size_t>(decimals);
+    if (scaled.size() <= fractionSize) scaled.insert(0, fractionSize + 1 - scaled.size(), '0');
+    const std::string_view all = scaled;
+    const std::string_view fraction = all.substr(all.size() - fractionSize);
+    std::string_view integer = all.substr(0, all.size() - fractionSize);
+    if (integer == "0") integer = {};
+    const std::size_t zeros =
+        std::max<std::size_t>(static_cast<std::size_t>(integerZeros), integer.size()) - integer.size();
+    const std::size_t length = zeros + integer.size();
 
-    std::string text = decimal.negative ? "-" : "";
+    std::string text;
+    text.reserve(1 + prefix.size() + length + length / 3 + 1 + fraction.size() + suffix.size());
+    if (decimal.negative) text += '-';
     text += prefix;
-    text += integer;
-    if (decimals > 0) text += "." + fraction;
+    for (std::size_t i = 0; i < length; ++i) {
+        if (grouped && i > 0 && (length - i) % 3 == 0) text += ',';
+        text += i < zeros ? '0' : integer[i - zeros];
+    }
+    if (decimals > 0) {
+        text += '.';
+        text += fraction;
+    }
     text += suffix;
     return text;
 }
@@ -314,20 +343,21 @@ double RoundHalfEven(double value, int places) {
     if (decimal.exponent + 1LL + places >= kSignificantDigits) {
         // The decimal form has no digits beyond the places: it is the result. Beyond the range of a
         // double it is not, and the value is already whole.
-        const std::string number = (decimal.negative ? "-" : "") + decimal.digits + "e" +
-                                   std::to_string(decimal.exponent - (kSignificantDigits - 1));
-        return ReadDecimal(number).value_or(value);
+        return ReadScaled(decimal.negative, decimal.Digits(), kSignificantDigits - 1 - decimal.exponent)
+            .value_or(value);
     }
     const std::string scaled = RoundedDigits(decimal, places, Halves::ToEven);
     if (scaled == "0") return 0.0;
-    const auto [integer, fraction] = SplitScaled(scaled, places);
-    const std::string number = (decimal.negative ? "-" : "") + integer + "." + fraction;
-    return *ReadDecimal(number);
+    return *ReadScaled(decimal.negative, scaled, places);
 }
 
 double MoneyValue(std::string_view text) {
-    if (!IsNumber(text)) return 0;
-    return LeadingValue(FormatNumber(NumberValue(text), "0.00"));
+    double value = 0;
+    if (ReadNumberText(text, value) != Reading::Number) return 0;
+    // As the text "0.00" formats it would read back.
+    const Decimal decimal = ToDecimal(value);
+    const double cents = *ReadScaled(false, RoundedDigits(decimal, 2, Halves::AwayFromZero), 2);
+    return decimal.negative ? -cents : cents;
 }
 
 std::string MoneyText(double amount) {
