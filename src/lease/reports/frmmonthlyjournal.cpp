@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <type_traits>
 
 #include "lease/register/frmlease.h"
@@ -21,33 +22,43 @@ bool Ascii(std::string_view text) {
     return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
-// A grid cell as UTF-8, without a QString on the way for plain ASCII text.
-std::string Utf8(QAnyStringView cell) {
-    return cell.visit([](auto view) {
-        if constexpr (std::is_same_v<decltype(view), QLatin1StringView>) {
-            const std::string_view bytes(view.data(), static_cast<std::size_t>(view.size()));
-            if (Ascii(bytes)) return std::string(bytes);
-        }
-        return view.toString().toStdString();
-    });
-}
-
 // UTF-8 text to be written into a grid cell; ASCII is Latin-1 as it stands.
 QAnyStringView CellText(const std::string& text) {
     if (Ascii(text)) return QLatin1StringView(text.data(), static_cast<qsizetype>(text.size()));
     return QUtf8StringView(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// Every lease of the register grid, its cells as they stand.
-std::vector<RegisterRow> RegisterLeases(const GridControl& grid) {
-    std::vector<RegisterRow> leases(static_cast<std::size_t>(std::max(grid.Rows() - 2, 0)));
-    std::array<QAnyStringView, kLeaseColumnCount> views;
-    for (std::size_t i = 0; i < leases.size(); ++i) {
-        grid.RowTexts(static_cast<int>(i) + 1, views);
-        for (int k = 0; k < kLeaseColumnCount; ++k) leases[i][k] = Utf8(views[k]);
+// Reads the register grid's leases a row at a time: ASCII cells are viewed where they stand, the
+// others converted to UTF-8.
+class RegisterReader {
+public:
+    explicit RegisterReader(const GridControl& grid) : grid_(grid) {}
+
+    std::size_t Count() const { return static_cast<std::size_t>(std::max(grid_.Rows() - 2, 0)); }
+
+    const RegisterCells& operator()(std::size_t index) {
+        grid_.RowTexts(static_cast<int>(index) + 1, views_);
+        for (int k = 0; k < kLeaseColumnCount; ++k) cells_[k] = Utf8(views_[k], converted_[k]);
+        return cells_;
     }
-    return leases;
-}
+
+private:
+    static std::string_view Utf8(QAnyStringView cell, std::string& converted) {
+        return cell.visit([&converted](auto view) -> std::string_view {
+            if constexpr (std::is_same_v<decltype(view), QLatin1StringView>) {
+                const std::string_view bytes(view.data(), static_cast<std::size_t>(view.size()));
+                if (Ascii(bytes)) return bytes;
+            }
+            converted = view.toString().toStdString();
+            return converted;
+        });
+    }
+
+    const GridControl& grid_;
+    std::array<QAnyStringView, kLeaseColumnCount> views_;
+    RegisterCells cells_;
+    std::array<std::string, kLeaseColumnCount> converted_;
+};
 
 // Leases per printed page, below the header.
 constexpr int kLinesPerPage = 42;
@@ -116,19 +127,20 @@ void frmMonthlyJournal::ShowJournal() {
         ReadSingleRecordTable<ChartOfAccountsRecord>(desktop().ProgramFolder().toStdString());
     frmYearMonth& chooser = Forms<frmYearMonth>();
     GridControl& lease = Forms<frmLease>().Grid();
-    const Journal journal =
-        BuildJournal(RegisterLeases(lease), codes, chooser.cmbMonth().Text().toStdString(),
-                     chooser.txtYear().Text().toStdString());
-
+    RegisterReader reader(lease);
     GridControl& grid = *Grid_;
-    const int rows = static_cast<int>(journal.rows.size());
-    grid.SetRows(rows);
+    // Room for every lease; the rows the build does not write are dropped after it.
+    grid.SetRows(static_cast<int>(reader.Count()) + kJournalDesignRows);
     std::array<QAnyStringView, kJournalCols> views;
-    for (int row = 0; row < rows; ++row) {
-        const JournalRow& texts = journal.rows[static_cast<std::size_t>(row)];
+    const auto write = [&grid, &views](int row, const JournalRow& texts) {
         for (int k = 0; k < kJournalCols; ++k) views[k] = CellText(texts[k]);
         grid.SetRowTexts(row, views);
-    }
+    };
+    const JournalEnd journal =
+        WriteJournal(reader.Count(), std::ref(reader), write, codes, chooser.cmbMonth().Text().toStdString(),
+                     chooser.txtYear().Text().toStdString());
+    const int rows = journal.rowCount;
+    grid.SetRows(rows);
     grid.SetRow(rows - 1);
     grid.SetCol(kJournalAssetAmortisation);
     lease.SetRow(journal.registerRow);

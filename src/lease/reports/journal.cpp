@@ -34,35 +34,41 @@ struct Totals {
 
 class Build {
 public:
-    Build(const ChartOfAccountsRecord& codes, std::string_view month, std::string_view year, Journal& journal)
-        : month_(MonthNumber(month)), year_(year), journal_(journal) {
-        journal_.rows.resize(kJournalDesignRows);
-        JournalRow& codeRow = journal_.rows[0];
-        codeRow[kJournalLiability] = Trim(codes.LeaseLiabilityCurrent);
-        codeRow[kJournalInterest] = Trim(codes.InterestExpense);
-        codeRow[kJournalClearing] = Trim(codes.LeaseClearing);
-        codeRow[kJournalAmortisation] = Trim(codes.AmortisationExpense);
-        codeRow[kJournalAssetAmortisation] = Trim(codes.LeasedAssetAmortisation);
-        journal_.rows[1] = kHeadings;
-    }
+    Build(const JournalRowWriter& write, std::string_view month, std::string_view year, JournalEnd& end)
+        : month_(MonthNumber(month)), year_(year), write_(write), end_(end) {}
 
-    void Run(const std::vector<RegisterRow>& leases) {
-        journal_.rows.reserve(leases.size() + kJournalDesignRows);
-        for (const RegisterRow& lease : leases) {
-            lease_ = &lease;
+    // Writes every row; a failure leaves the row being filled unwritten.
+    void Run(const ChartOfAccountsRecord& codes, std::size_t leaseCount, const LeaseReader& lease) {
+        line_[kJournalLiability] = Trim(codes.LeaseLiabilityCurrent);
+        line_[kJournalInterest] = Trim(codes.InterestExpense);
+        line_[kJournalClearing] = Trim(codes.LeaseClearing);
+        line_[kJournalAmortisation] = Trim(codes.AmortisationExpense);
+        line_[kJournalAssetAmortisation] = Trim(codes.LeasedAssetAmortisation);
+        WriteLine();
+        line_ = kHeadings;
+        WriteLine();
+        for (std::size_t i = 0; i < leaseCount; ++i) {
+            lease_ = &lease(i);
             if (const std::optional<Date> start = Included()) AddLine(*start);
-            ++journal_.registerRow;
+            ++end_.registerRow;
         }
         WriteTotals();
+        WriteLine();
     }
+
+    // The row being filled when the build failed.
+    void WritePartLine() { WriteLine(); }
 
 private:
-    const std::string& Read(LeaseColumn column) {
-        journal_.registerColumn = column;
-        return (*lease_)[column];
+    void WriteLine() {
+        write_(end_.rowCount++, line_);
+        for (std::string& text : line_) text.clear();
     }
 
-    JournalRow& Line() { return journal_.rows.back(); }
+    std::string_view Read(LeaseColumn column) {
+        end_.registerColumn = column;
+        return (*lease_)[column];
+    }
 
     // The start date of a lease that is active and runs in the chosen month.
     std::optional<Date> Included() {
@@ -77,7 +83,7 @@ private:
     }
 
     void AddLine(const Date& start) {
-        JournalRow& line = Line();
+        JournalRow& line = line_;
         line[kJournalLeaseNumber] = Read(kLeaseNumberColumn);
         line[kJournalItemNumber] = Read(kItemNoColumn);
         line[kJournalLeasedItem] = Read(kLeasedItemColumn);
@@ -115,7 +121,7 @@ private:
             totals_.amortisation += shown;
             line[kJournalAssetAmortisation] = MoneyText(-shown);
         }
-        journal_.rows.emplace_back();
+        WriteLine();
     }
 
     // The interest of the chosen month: the balance starts at the lease value in the start month and
@@ -142,7 +148,7 @@ private:
     }
 
     void WriteTotals() {
-        JournalRow& line = Line();
+        JournalRow& line = line_;
         line[kJournalLeaseNumber] = "Totals";
         line[kJournalClearing] = Amount(-totals_.clearing);
         line[kJournalInterest] = Amount(totals_.interest);
@@ -154,21 +160,39 @@ private:
     const int month_;
     const std::string year_;
     std::optional<double> yearNumber_;
-    Journal& journal_;
-    const RegisterRow* lease_ = nullptr;
+    const JournalRowWriter& write_;
+    JournalEnd& end_;
+    const RegisterCells* lease_ = nullptr;
+    JournalRow line_;
     Totals totals_;
 };
 
 }  // namespace
 
+JournalEnd WriteJournal(std::size_t leaseCount, const LeaseReader& lease, const JournalRowWriter& write,
+                        const ChartOfAccountsRecord& codes, std::string_view month, std::string_view year) {
+    JournalEnd end;
+    Build build(write, month, year, end);
+    try {
+        build.Run(codes, leaseCount, lease);
+    } catch (const RuntimeError& error) {
+        end.error = error.number();
+        build.WritePartLine();
+    }
+    return end;
+}
+
 Journal BuildJournal(const std::vector<RegisterRow>& leases, const ChartOfAccountsRecord& codes,
                      std::string_view month, std::string_view year) {
     Journal journal;
-    try {
-        Build(codes, month, year, journal).Run(leases);
-    } catch (const RuntimeError& error) {
-        journal.error = error.number();
-    }
+    journal.rows.reserve(leases.size() + kJournalDesignRows);
+    RegisterCells cells;
+    const auto lease = [&](std::size_t index) -> const RegisterCells& {
+        for (int k = 0; k < kLeaseColumnCount; ++k) cells[k] = leases[index][k];
+        return cells;
+    };
+    const auto write = [&journal](int, const JournalRow& texts) { journal.rows.push_back(texts); };
+    static_cast<JournalEnd&>(journal) = WriteJournal(leases.size(), lease, write, codes, month, year);
     return journal;
 }
 
