@@ -182,7 +182,7 @@ void frmMonthlyJournal::PrintHeader(bool withCodes) {
     printer.SetFontSize(10);
     if (withCodes) {
         const GridControl& grid = *Grid_;
-        printer.Print(
+        printer.PrintRow(
             {{kTabColumns[kJournalLiability], grid.TextMatrix(0, kJournalLiability)},
              {kTabColumns[kJournalInterest], grid.TextMatrix(0, kJournalInterest)},
              {kTabColumns[kJournalClearing], grid.TextMatrix(0, kJournalClearing)},
@@ -195,7 +195,7 @@ void frmMonthlyJournal::PrintHeader(bool withCodes) {
     std::vector<PrintItem> titles;
     for (int k = 0; k < kJournalCols; ++k)
         titles.push_back({kTabColumns[static_cast<std::size_t>(k)], QString::fromLatin1(kPrintedTitles[k])});
-    printer.Print(titles);
+    printer.PrintRow(titles);
     printer.Line(kRuleLeft, kLowerRule, kRuleRight, kLowerRule);
 }
 
@@ -204,7 +204,7 @@ void frmMonthlyJournal::PrintJournalLine(int row) {
     std::vector<PrintItem> items;
     for (int k = 0; k < kJournalCols; ++k)
         items.push_back({kTabColumns[static_cast<std::size_t>(k)], grid.TextMatrix(row, k)});
-    Printer::Current().Print(items);
+    Printer::Current().PrintRow(items);
 }
 
 }  // namespace vantrelisk::lease

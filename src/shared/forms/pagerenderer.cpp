@@ -37,8 +37,17 @@ void RenderPage(const PrintedPage& page, QPainter& painter, double scale) {
         painter.setFont(PrintFont(line.face, line.fontSize));
         // The baseline lies one em (20 twips a point) below the top of the line.
         const double baseline = (line.top + line.fontSize * 20) * scale;
-        for (const PlacedText& item : line.items)
-            painter.drawText(QPointF(item.x * scale, baseline), item.text);
+        for (const PlacedText& item : line.items) {
+            if (line.stretch == 1) {
+                painter.drawText(QPointF(item.x * scale, baseline), item.text);
+                continue;
+            }
+            painter.save();
+            painter.translate(item.x * scale, baseline);
+            painter.scale(line.stretch, 1);
+            painter.drawText(QPointF(0, 0), item.text);
+            painter.restore();
+        }
     }
     painter.setPen(QPen(Qt::black, std::max(1.0, 10 * scale)));
     for (const RuledLine& rule : page.rules)

@@ -1,7 +1,9 @@
 #include "shared/forms/printer.h"
 
 #include <QFontMetricsF>
+#include <algorithm>
 #include <cmath>
+#include <map>
 
 namespace vantrelisk {
 
@@ -107,6 +109,57 @@ void Printer::Print(std::span<const PrintItem> items) {
     currentY_ += LineHeight();
 }
 
+void Printer::PrintRow(std::span<const PrintItem> items) {
+    Print(items);
+    const QFontMetricsF metrics = Metrics(face_.family, fontSize_);
+    TableLine row{job_.pages.size() - 1,
+                  job_.pages.back().lines.size() - 1,
+                  metrics.averageCharWidth(),
+                  metrics.horizontalAdvance(QStringLiteral(" ")),
+                  {},
+                  {}};
+    for (const PrintItem& item : items)
+        if (item.column > 0 || row.columns.empty()) row.columns.push_back(std::max(item.column, 1));
+    for (const PlacedText& placed : job_.pages.back().lines.back().items)
+        row.widths.push_back(metrics.horizontalAdvance(placed.text));
+    table_.push_back(std::move(row));
+}
+
+// Places the table's columns from left to right, each at the furthest of its character column and
+// a blank past every item before it, then scales the whole table down when it overruns the page.
+void Printer::LayOutTable() {
+    std::map<int, double> at;  // column -> x
+    for (const TableLine& row : table_) {
+        for (std::size_t i = 0; i < row.columns.size(); ++i) {
+            double& x = at[row.columns[i]];
+            x = std::max(x, (row.columns[i] - 1) * row.columnWidth);
+        }
+    }
+    // Columns in order, so that the one before an item is placed by the time the item needs it.
+    for (auto& [column, x] : at) {
+        for (const TableLine& row : table_) {
+            const auto found = std::find(row.columns.begin(), row.columns.end(), column);
+            if (found == row.columns.begin() || found == row.columns.end()) continue;
+            const auto before = static_cast<std::size_t>(found - row.columns.begin()) - 1;
+            x = std::max(x, at[row.columns[before]] + row.widths[before] + row.blankWidth);
+        }
+    }
+    double right = 0;
+    for (const TableLine& row : table_)
+        if (!row.columns.empty()) right = std::max(right, at[row.columns.back()] + row.widths.back());
+    // Half a twip to spare, so that rounding the scaled places keeps the last item on the page.
+    const double stretch = right > ScaleWidth() ? (ScaleWidth() - 0.5) / right : 1.0;
+    for (const TableLine& row : table_) {
+        PrintedLine& printed = job_.pages[row.page].lines[row.line];
+        printed.stretch = stretch;
+        for (std::size_t i = 0; i < printed.items.size(); ++i) {
+            printed.items[i].x = static_cast<int>(std::floor(at[row.columns[i]] * stretch));
+            printed.items[i].width = static_cast<int>(std::ceil(row.widths[i] * stretch));
+        }
+    }
+    table_.clear();
+}
+
 void Printer::Line(int x1, int y1, int x2, int y2) {
     Page().rules.push_back({x1, y1, x2, y2});
     currentY_ = y2;
@@ -118,6 +171,7 @@ void Printer::NewPage() {
 }
 
 void Printer::EndDoc() {
+    LayOutTable();
     PrintJob job = std::move(job_);
     KillDoc();
     if (!job.pages.empty()) desktop().Print(job);
@@ -125,6 +179,7 @@ void Printer::EndDoc() {
 
 void Printer::KillDoc() {
     job_ = PrintJob{};
+    table_.clear();
     face_ = StandardPrintFace();
     pageOpen_ = false;
     currentY_ = 0;

@@ -31,6 +31,7 @@ struct PrintedLine {
     QString text;  // the items laid out at their character columns, padded with blanks
     QString face;
     std::vector<PlacedText> items;  // where the items are drawn
+    double stretch = 1;             // the face's horizontal scale: below 1 condensed
 };
 
 struct RuledLine {
@@ -88,6 +89,15 @@ public:
     void Print(std::initializer_list<PrintItem> items) { Print(std::span(items.begin(), items.size())); }
     void Print(const QString& text) { Print({PrintItem{0, text}}); }
     void Print() { Print(std::span<const PrintItem>()); }
+    // Prints one line of the document's table, as Print does. At the end of the document the table's
+    // items are placed by column across all its lines: each column stands at one x on every line, at
+    // its character column or, where an item before it on some line reaches that far, a blank after
+    // the widest such reach. A table wider than the printable area is condensed to fit; its size
+    // stays.
+    void PrintRow(std::span<const PrintItem> items);
+    void PrintRow(std::initializer_list<PrintItem> items) {
+        PrintRow(std::span(items.begin(), items.size()));
+    }
     // Draws a straight line; the next line of text starts at its end's height.
     void Line(int x1, int y1, int x2, int y2);
 
@@ -108,13 +118,26 @@ public:
     void KillDoc();
 
 private:
+    // A line of the table: where it lies, its face's character column and blank, and the character
+    // column and unrounded width of each of its placed texts, in twips.
+    struct TableLine {
+        std::size_t page = 0;
+        std::size_t line = 0;
+        double columnWidth = 0;
+        double blankWidth = 0;
+        std::vector<int> columns;
+        std::vector<double> widths;
+    };
+
     PrintedPage& Page();
+    void LayOutTable();
 
     PrintJob job_;
     PrintFace face_ = StandardPrintFace();
     int fontSize_ = 10;
     int currentY_ = 0;
     bool pageOpen_ = false;
+    std::vector<TableLine> table_;
 };
 
 }  // namespace vantrelisk

@@ -3,8 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 #include <functional>
+#include <map>
 
 #include "lease/register/frmlease.h"
 #include "lease/register/leasecolumns.h"
@@ -14,6 +18,7 @@
 #include "lease/tables/tablefiles.h"
 #include "register/leaserows.h"
 #include "shared/forms/colours.h"
+#include "shared/forms/pagerenderer.h"
 #include "support/scripteddesktop.h"
 
 namespace vantrelisk::lease {
@@ -376,6 +381,117 @@ TEST_F(JournalPrintTest, EveryLineFitsTheLandscapePage) {
     }
     const PlacedText& asset = pages[0].lines[4].items.back();
     EXPECT_EQ(asset.text, QStringLiteral("-$277.78"));
+}
+
+// A word of a PDF page as pdftotext finds it, in points.
+struct PdfWord {
+    double xMin, yMin, xMax, yMax;
+    QString text;
+};
+
+// The words of the first page of a job rendered to a PDF file by the program's renderer.
+std::vector<PdfWord> RenderedWords(const PrintJob& job) {
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath(QStringLiteral("journal.pdf"));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    RenderJob(job, printer);
+    QProcess tool;
+    tool.start(QStringLiteral("pdftotext"),
+               {QStringLiteral("-bbox"), QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                QStringLiteral("1"), pdf, QStringLiteral("-")});
+    EXPECT_TRUE(tool.waitForFinished(10000));
+    const QRegularExpression word(QString::fromLatin1(
+        "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)</word>"));
+    std::vector<PdfWord> words;
+    for (const auto& match : word.globalMatch(QString::fromUtf8(tool.readAllStandardOutput())))
+        words.push_back({match.captured(1).toDouble(), match.captured(2).toDouble(),
+                         match.captured(3).toDouble(), match.captured(4).toDouble(), match.captured(5)});
+    return words;
+}
+
+// The widest texts a lease record holds (the face's widest character filling every field) and
+// amounts of 9,999,999.99: read back from the rendered page, every item lies inside the printable
+// area and starts where its column title starts, and the condensed lines keep size 10.
+TEST_F(JournalPrintTest, TheWidestJournalKeepsEveryItemOnThePageAndUnderItsTitle) {
+    const QString amount = QStringLiteral("-$9,999,999.99");
+    const auto widest = [](int chars) { return QString(chars, QChar(0x2030)); };  // per mille
+    const QStringList lease = {widest(15), widest(6), widest(30), widest(6), widest(6), widest(6),
+                               amount,     amount,    amount,     amount,    amount};
+    test::SetLeases(main.Grid(), {ThreeYearLease(QStringLiteral("L1"))});
+    Choose(QStringLiteral("2008"), QStringLiteral("January"));
+    PressOK([&](frmMonthlyJournal& journal) {
+        GridControl& grid = journal.Grid();
+        for (int k = 0; k < kJournalCols; ++k) {
+            if (k >= kJournalLiability) grid.SetTextMatrix(0, k, widest(8));
+            grid.SetTextMatrix(2, k, lease[k]);
+            grid.SetTextMatrix(3, k,
+                               k == 0                  ? QStringLiteral("Totals")
+                               : k < kJournalLiability ? QString()
+                                                       : amount);
+        }
+        desktop.AnswerPrinterDialog(true);
+        journal.cmdPrint_Click();
+    });
+    ASSERT_EQ(desktop.printed.size(), 1u);
+    const PrintedPage& page = desktop.printed[0].pages.at(0);
+    for (const PrintedLine& line : page.lines) EXPECT_EQ(line.fontSize, line.text == Caption() ? 12 : 10);
+
+    // The words of each printed line, top to bottom.
+    std::map<int, std::vector<PdfWord>> lines;
+    for (const PdfWord& word : RenderedWords(desktop.printed[0]))
+        lines[static_cast<int>(std::lround(word.yMax * 10))].push_back(word);
+    ASSERT_EQ(lines.size(), 5u);  // caption, codes, titles, the lease, totals
+    std::vector<std::vector<PdfWord>> rows;
+    for (auto& [y, words] : lines) rows.push_back(words);
+
+    // Where each item of a line starts, by journal column: items are found word by word in order.
+    const auto itemsAt = [](const std::vector<PdfWord>& words, const QStringList& texts, int firstColumn) {
+        std::map<int, double> left;
+        std::size_t next = 0;
+        for (int i = 0; i < texts.size(); ++i) {
+            const QStringList parts = texts[i].split(u' ', Qt::SkipEmptyParts);
+            for (int p = 0; p < parts.size(); ++p, ++next) {
+                EXPECT_LT(next, words.size()) << texts[i].toStdString();
+                if (next >= words.size()) return left;
+                EXPECT_EQ(words[next].text, parts[p]);
+                if (p == 0) left[firstColumn + i] = words[next].xMin;
+            }
+        }
+        EXPECT_EQ(next, words.size());
+        return left;
+    };
+    const QStringList titles = {
+        QStringLiteral("Lease No."),        QStringLiteral("Item No."),   QStringLiteral("Leased Item"),
+        QStringLiteral("Branch"),           QStringLiteral("Department"), QStringLiteral("Bank"),
+        QStringLiteral("Liability"),        QStringLiteral("Interest"),   QStringLiteral("Clearing"),
+        QStringLiteral("Amortise Expense"), QStringLiteral("Lease Asset")};
+    const std::map<int, double> titleAt = itemsAt(rows[2], titles, 0);
+    ASSERT_EQ(titleAt.size(), 11u);
+    QStringList totals = {QStringLiteral("Totals"), {}, {}, {}, {}, {}};
+    for (int k = kJournalLiability; k < kJournalCols; ++k) totals << amount;
+    const QStringList codes(kJournalCols - kJournalLiability, widest(8));
+    const std::map<int, double> items[] = {itemsAt(rows[1], codes, kJournalLiability),
+                                           itemsAt(rows[3], lease, 0), itemsAt(rows[4], totals, 0)};
+    for (const std::map<int, double>& line : items)
+        for (const auto& [column, left] : line) EXPECT_NEAR(left, titleAt.at(column), 0.25) << column;
+    EXPECT_EQ(items[1].size(), 11u);
+
+    const double margin = PageMargin(Orientation::Landscape) / 20.0;
+    const double captionHeight = rows[0].front().yMax - rows[0].front().yMin;
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        for (const PdfWord& word : rows[r]) {
+            EXPECT_GE(word.xMin, margin - 0.5) << word.text.toStdString();
+            EXPECT_LE(word.xMax, 842 - margin + 0.5) << word.text.toStdString();
+            EXPECT_LE(word.yMax, 595 - margin) << word.text.toStdString();
+            // Condensed, not shrunk: a word's height is that of size 10 beside the caption's 12.
+            if (r > 0) {
+                EXPECT_NEAR(word.yMax - word.yMin, captionHeight * 10 / 12, 0.05) << word.text.toStdString();
+            }
+        }
+    }
+    EXPECT_LT(page.lines[3].stretch, 1);
 }
 
 TEST_F(JournalPrintTest, CancelInThePrinterDialogPrintsNothing) {

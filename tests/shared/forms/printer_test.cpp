@@ -169,6 +169,72 @@ TEST(Printer, ItemsStandAtColumnsOfTheFacesAverageCharacterWidth) {
     EXPECT_EQ(lines[3].face, QStringLiteral("DejaVu Sans Condensed"));
 }
 
+// A table's column stands where its widest need puts it, on every row; lines outside the table keep
+// their own layout; a table too wide for the page is condensed to fit it, and is drawn so.
+TEST(Printer, TableRowsShareTheirColumnsAndATooWideTableIsCondensed) {
+    struct Case {
+        const char* what;
+        QString wide;  // the first item of the second row
+        bool condensed;
+    };
+    const Case cases[] = {{"fits", QString(12, u'M'), false}, {"too wide", QString(200, u'M'), true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::ScriptedDesktop desktop;
+        Printer& printer = Printer::Current();
+        printer.SetOrientation(Orientation::Landscape);
+        printer.SetFace({QStringLiteral("DejaVu Sans Condensed"), 1.1});
+        const int column = printer.CharWidth();
+        const int blank = printer.TextWidth(QStringLiteral(" "));
+        const int printable = printer.ScaleWidth();
+        printer.PrintRow(
+            {{2, QStringLiteral("Code")}, {10, QStringLiteral("Name")}, {30, QStringLiteral("Amount")}});
+        printer.Print({{2, QString(12, u'M')}, {10, QStringLiteral("apart")}});
+        printer.PrintRow({{2, c.wide}, {10, QStringLiteral("Desk")}, {30, QStringLiteral("$5.00")}});
+        printer.PrintRow({{2, QStringLiteral("Totals")}, {30, QStringLiteral("$5.00")}});
+        printer.EndDoc();
+
+        ASSERT_EQ(desktop.printed.size(), 1u);
+        const PrintJob& job = desktop.printed[0];
+        const std::vector<PrintedLine>& lines = job.pages.at(0).lines;
+        ASSERT_EQ(lines.size(), 4u);
+        const std::vector<PlacedText>& titles = lines[0].items;
+        const std::vector<PlacedText>& row = lines[2].items;
+        ASSERT_EQ(row.size(), 3u);
+        for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(row[i].x, titles[i].x) << i;
+        EXPECT_EQ(lines[3].items[1].x, titles[2].x);
+        EXPECT_GT(titles[1].x, row[0].x + row[0].width);  // moved right past the wide item
+        EXPECT_EQ(lines[1].stretch, 1);                   // not a row of the table
+        EXPECT_EQ(lines[1].items[1].x, lines[1].items[0].x + lines[1].items[0].width + blank);
+        for (const PrintedLine& line : lines) {
+            EXPECT_EQ(line.fontSize, 10);
+            EXPECT_LE(line.items.back().x + line.items.back().width, printable);
+        }
+        EXPECT_EQ(lines[0].stretch < 1, c.condensed);
+        if (!c.condensed) {
+            EXPECT_NEAR(titles[0].x, column, 1);
+            EXPECT_NEAR(titles[1].x, row[0].x + row[0].width + blank, 1);
+        }
+
+        // Drawn as placed: the last item ends where the page model says.
+        QTemporaryDir folder;
+        const QString pdf = folder.filePath(QStringLiteral("table.pdf"));
+        QPrinter device(QPrinter::HighResolution);
+        device.setOutputFormat(QPrinter::PdfFormat);
+        device.setOutputFileName(pdf);
+        RenderJob(job, device);
+        const QString boxes =
+            RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+        const QRegularExpression amount(
+            QStringLiteral("xMin=\"([0-9.]+)\"[^>]*xMax=\"([0-9.]+)\"[^>]*>\\$5.00<"));
+        const QRegularExpressionMatch match = amount.match(boxes);
+        ASSERT_TRUE(match.hasMatch()) << boxes.toStdString();
+        const double margin = PageMargin(Orientation::Landscape) / 20.0;
+        EXPECT_NEAR(match.captured(1).toDouble(), margin + row[2].x / 20.0, 0.2);
+        EXPECT_NEAR(match.captured(2).toDouble(), margin + (row[2].x + row[2].width) / 20.0, 0.3);
+    }
+}
+
 TEST(Printer, EveryDocumentStartsPortraitInTheStandardFaceAtSizeTen) {
     test::ScriptedDesktop desktop;
     Printer& printer = Printer::Current();
