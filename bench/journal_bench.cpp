@@ -77,6 +77,7 @@ void BM_JournalWindow(benchmark::State& state) {
         }
         for (auto _ : state) {
             frmYearMonth& chooser = Forms<frmYearMonth>();
+            chooser.SetRegister(grid);
             chooser.txtYear().SetText(QStringLiteral("2008"));
             chooser.cmbMonth().SetText(QStringLiteral("January"));
             chooser.cmdOK_Click();

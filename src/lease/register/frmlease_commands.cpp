@@ -93,7 +93,9 @@ void frmLease::Amortise() {
                          MsgIcon::Information, MsgButtons::OK, QStringLiteral("Amortise Lease"));
         return;
     }
-    Forms<frmAmortise>().ShowModal();
+    frmAmortise& schedule = Forms<frmAmortise>();
+    schedule.SetRegister(Grid());
+    schedule.ShowModal();
 }
 
 void frmLease::ShowSearch() {
@@ -125,7 +127,11 @@ void frmLease::mnuDefaultsItem_Click(int index) {
 
 // Year To Date and Leased Item Scedule have no action.
 void frmLease::mnuReportItem_Click(int index) {
-    if (index == 0 && PointerNormal()) Forms<frmYearMonth>().ShowModal();
+    if (index == 0 && PointerNormal()) {
+        frmYearMonth& chooser = Forms<frmYearMonth>();
+        chooser.SetRegister(Grid());
+        chooser.ShowModal();
+    }
 }
 
 }  // namespace vantrelisk::lease

@@ -2,7 +2,6 @@
 
 #include <QFont>
 
-#include "lease/register/frmlease.h"
 #include "lease/register/leasefile.h"
 #include "lease/reports/amortisation.h"
 #include "lease/tables/tablefiles.h"
@@ -65,7 +64,7 @@ void frmAmortise::Form_Load() {
     Centre();
     desktop().SetMousePointer(pointers::Hourglass);
     desktop().SetMousePointer(pointers::Normal);
-    GridControl& lease = Forms<frmLease>().Grid();
+    GridControl& lease = *register_;
     try {
         CopyLease(lease);
         const PeriodRecord period =

@@ -13,6 +13,8 @@ public:
 
     GridControl& Grid() { return Touch(&Grid_); }
     GridControl& GridAmortisation() { return Touch(&GridAmortisation_); }
+    // The register grid whose current lease the schedule shows; it is read at the next load.
+    void SetRegister(GridControl& leases) { register_ = &leases; }
 
 protected:
     void CreateControls() override;
@@ -24,6 +26,7 @@ private:
 
     GridControl* Grid_ = nullptr;
     GridControl* GridAmortisation_ = nullptr;
+    GridControl* register_ = nullptr;
 };
 
 }  // namespace vantrelisk::lease

@@ -5,7 +5,6 @@
 #include <functional>
 #include <type_traits>
 
-#include "lease/register/frmlease.h"
 #include "lease/reports/frmyearmonth.h"
 #include "lease/reports/journal.h"
 #include "lease/tables/tablefiles.h"
@@ -126,7 +125,7 @@ void frmMonthlyJournal::ShowJournal() {
     const ChartOfAccountsRecord codes =
         ReadSingleRecordTable<ChartOfAccountsRecord>(desktop().ProgramFolder().toStdString());
     frmYearMonth& chooser = Forms<frmYearMonth>();
-    GridControl& lease = Forms<frmLease>().Grid();
+    GridControl& lease = *register_;
     RegisterReader reader(lease);
     GridControl& grid = *Grid_;
     // Room for every lease; the rows the build does not write are dropped after it.

@@ -16,6 +16,9 @@ public:
 
     GridControl& Grid() { return Touch(&Grid_); }
     CommandButton& cmdPrint() { return Touch(&cmdPrint_); }
+    // The register grid the journal is built from at the next load; the build leaves its current
+    // row on the trailing blank row.
+    void SetRegister(GridControl& leases) { register_ = &leases; }
 
     void cmdPrint_Click();
 
@@ -31,6 +34,7 @@ private:
     GridControl* Grid_ = nullptr;
     CommandButton* cmdPrint_ = nullptr;
     CommonDialog DlgPrint_;
+    GridControl* register_ = nullptr;
 };
 
 }  // namespace vantrelisk::lease

@@ -92,7 +92,9 @@ void frmYearMonth::cmdOK_Click() {
         Refuse(QStringLiteral("Type the year in four digits, such as 2008."), *txtYear_);
         return;
     }
-    Forms<frmMonthlyJournal>().ShowModal();
+    frmMonthlyJournal& journal = Forms<frmMonthlyJournal>();
+    journal.SetRegister(*register_);
+    journal.ShowModal();
 }
 
 void frmYearMonth::cmdCancel_Click() {

@@ -2,6 +2,7 @@
 
 #include "shared/forms/controls.h"
 #include "shared/forms/form.h"
+#include "shared/forms/gridcontrol.h"
 
 namespace vantrelisk::lease {
 
@@ -17,6 +18,8 @@ public:
     ComboBox& cmbMonth() { return Touch(&cmbMonth_); }
     CommandButton& cmdOK() { return Touch(&cmdOK_); }
     CommandButton& cmdCancel() { return Touch(&cmdCancel_); }
+    // The register grid that OK hands to the journal.
+    void SetRegister(GridControl& leases) { register_ = &leases; }
 
     void cmdOK_Click();
     void cmdCancel_Click();
@@ -37,6 +40,7 @@ private:
     CommandButton* cmdOK_ = nullptr;
     CommandButton* cmdCancel_ = nullptr;
     PictureBox* PicLogo_ = nullptr;
+    GridControl* register_ = nullptr;
 };
 
 }  // namespace vantrelisk::lease

@@ -41,6 +41,7 @@ public:
     void SetUp() override {
         desktop.AnswerBox();  // the start-up notice
         main.Load();
+        chooser().SetRegister(main.Grid());  // as the Reports menu does
     }
 
     frmYearMonth& chooser() { return Forms<frmYearMonth>(); }
