@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <QTest>
+#include <utility>
 
 #include "shared/forms/events.h"
 #include "shared/forms/form.h"
+#include "shared/runtime/runtimeerror.h"
 
 namespace vantrelisk::test {
 
@@ -50,9 +52,31 @@ std::optional<T> ScriptedDesktop::Next(const QString& what) {
     return answer;
 }
 
+// A window that stands for the box: shown and activated, it stays so once the box is answered.
+void ScriptedDesktop::TakeActivation() {
+    if (!boxStandIn_) {
+        boxStandIn_ = std::make_unique<QWidget>();
+        boxStandIn_->setWindowTitle(QStringLiteral("message box"));
+        boxStandIn_->resize(200, 100);
+    }
+    boxStandIn_->show();
+    boxStandIn_->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(boxStandIn_.get()));
+}
+
+int ScriptedDesktop::ScreenWidth() {
+    if (const int error = std::exchange(screenError_, 0)) throw RuntimeError(error);
+    return screenWidth;
+}
+
+int ScriptedDesktop::ScreenHeight() {
+    return screenHeight;
+}
+
 MsgAnswer ScriptedDesktop::ShowMessage(const QString& text, MsgIcon icon, MsgButtons buttons,
                                        const QString& title) {
     boxes.push_back({text, title, icon, buttons});
+    if (boxesKeepTheActivation) TakeActivation();
     const auto answer = Next<BoxAnswer>(QStringLiteral("message box \"%1\" (%2)").arg(text, title));
     if (!answer) return buttons == MsgButtons::YesNo ? MsgAnswer::No : MsgAnswer::OK;
     if (buttons == MsgButtons::OK) {

@@ -2,9 +2,11 @@
 
 #include <QString>
 #include <QTemporaryDir>
+#include <QWidget>
 #include <deque>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <variant>
 #include <vector>
@@ -41,6 +43,13 @@ public:
     // a form the script leaves loaded is then closed as its close box would.
     void OnModal(const QString& formName, std::function<void()> script);
 
+    // Each message box takes the activation from the window beneath it and keeps it once answered, as
+    // where no window manager gives it back: the program's windows stay inactive until a test activates one.
+    bool boxesKeepTheActivation = false;
+    // The next question for the screen's size (as a dialog centring itself at its load asks) raises
+    // this run-time error.
+    void RaiseOnScreenSize(int errorNumber) { screenError_ = errorNumber; }
+
     std::vector<ShownBox> boxes;
     std::vector<FileDialogRequest> fileDialogs;
     std::vector<Orientation> printerDialogs;
@@ -63,8 +72,8 @@ public:
     void Show(Form& form) override;
     Date Today() override { return today; }
     QString ProgramFolder() override { return folder_.path(); }
-    int ScreenWidth() override { return screenWidth; }
-    int ScreenHeight() override { return screenHeight; }
+    int ScreenWidth() override;
+    int ScreenHeight() override;
 
 protected:
     MsgAnswer ShowMessage(const QString& text, MsgIcon icon, MsgButtons buttons,
@@ -88,7 +97,11 @@ private:
     template <typename T>
     std::optional<T> Next(const QString& what);
 
+    void TakeActivation();
+
     std::deque<Answer> answers_;
+    std::unique_ptr<QWidget> boxStandIn_;
+    int screenError_ = 0;
     std::map<QString, std::deque<std::function<void()>>> scripts_;
     QTemporaryDir folder_;
 };

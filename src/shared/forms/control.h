@@ -2,9 +2,9 @@
 
 #include <QFocusEvent>
 #include <QWidget>
-#include <utility>
 
 #include "shared/forms/events.h"
+#include "shared/forms/focustracker.h"
 
 namespace vantrelisk {
 
@@ -27,24 +27,6 @@ public:
 
 private:
     int twips_ = -1;
-};
-
-// Tells which focus events are moves of the focus between controls: the first focus a control
-// takes (also when its window is first activated) and its leaving for another control, but not its
-// window losing and regaining activation or a menu opening.
-class FocusTracker {
-public:
-    bool In() { return !std::exchange(focused_, true); }
-    bool Out(const QFocusEvent* event) {
-        if (!focused_ || event->reason() == Qt::ActiveWindowFocusReason ||
-            event->reason() == Qt::PopupFocusReason)
-            return false;
-        focused_ = false;
-        return true;
-    }
-
-private:
-    bool focused_ = false;
 };
 
 // True once the control's window is being unloaded: it raises no more events.
@@ -75,7 +57,10 @@ public:
     void SetVisible(bool visible) { this->setHidden(!visible); }
     bool Enabled() const { return this->isEnabled(); }
     void SetEnabled(bool enabled) { this->setEnabled(enabled); }
-    void SetFocus() { this->setFocus(Qt::OtherFocusReason); }
+    void SetFocus() {
+        this->setFocus(Qt::OtherFocusReason);
+        focus_.FocusSet();
+    }
 
     Event<> GotFocus;
     Event<> LostFocus;
@@ -85,16 +70,16 @@ protected:
 
     void focusInEvent(QFocusEvent* event) override {
         Widget::focusInEvent(event);
-        if (focus_.In() && Alive()) GotFocus();
+        focus_.FocusIn();
     }
     void focusOutEvent(QFocusEvent* event) override {
         Widget::focusOutEvent(event);
-        if (focus_.Out(event) && Alive()) LostFocus();
+        focus_.FocusOut(event);
     }
 
 private:
     TwipLength left_, top_, width_, height_;
-    FocusTracker focus_;
+    FocusTracker focus_{*this, GotFocus, LostFocus};
 };
 
 }  // namespace vantrelisk

@@ -1,8 +1,11 @@
 #include "shared/forms/events.h"
 
 #include <QString>
+#include <new>
+#include <stdexcept>
 
 #include "shared/forms/desktop.h"
+#include "shared/forms/loadsinevent.h"
 #include "shared/runtime/runtimeerror.h"
 
 namespace vantrelisk {
@@ -10,8 +13,19 @@ namespace vantrelisk {
 namespace {
 int depth = 0;
 bool ending = false;
+
+void ShowUntrapped(int number, const QString& description) {
+    if (ending) return;
+    desktop().MsgBox(QStringLiteral("Run-time error '%1':\n\n%2").arg(number).arg(description),
+                     MsgIcon::Critical);
+}
+
+void ShowUntrapped(int number) {
+    ShowUntrapped(number, QString::fromStdString(ErrorDescription(number)));
+}
 }  // namespace
 
+// The last trap of every event: whatever a handler throws, the program keeps running with its data.
 void RaiseEvent(const std::function<void()>& handler) {
     if (ending) return;
     ++depth;
@@ -22,14 +36,21 @@ void RaiseEvent(const std::function<void()>& handler) {
         handler();
         return;
     }
+    LoadsInEvent loads;
     try {
         handler();
     } catch (const RuntimeError& error) {
-        if (ending) return;
-        desktop().MsgBox(QStringLiteral("Run-time error '%1':\n\n%2")
-                             .arg(error.number())
-                             .arg(QString::fromStdString(error.what())),
-                         MsgIcon::Critical);
+        loads.DiscardUnshown();
+        ShowUntrapped(error.number(), QString::fromStdString(error.what()));
+    } catch (const std::bad_alloc&) {
+        loads.DiscardUnshown();
+        ShowUntrapped(errors::OutOfMemory);
+    } catch (const std::out_of_range&) {
+        loads.DiscardUnshown();
+        ShowUntrapped(errors::SubscriptOutOfRange);
+    } catch (...) {
+        loads.DiscardUnshown();
+        ShowUntrapped(errors::InternalError);
     }
 }
 

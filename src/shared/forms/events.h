@@ -5,9 +5,10 @@
 
 namespace vantrelisk {
 
-// Runs an event handler. A run-time error that no procedure on the way traps reaches the
-// outermost handler of the current event loop, where it is shown in a critical message box
-// and the program keeps running; inside a handler it propagates to the caller's trap.
+// Runs an event handler. A run-time error, or any other exception, that no procedure on the way
+// traps reaches the outermost handler of the current event loop, where it is shown in a critical
+// message box, the forms that the event loaded and has not shown are unloaded, and the program keeps
+// running with its data; inside a handler it propagates to the caller's trap.
 void RaiseEvent(const std::function<void()>& handler);
 
 // True while the program is ending: no further events are raised.

@@ -10,6 +10,8 @@
 #include "shared/forms/controls.h"
 #include "shared/forms/desktop.h"
 #include "shared/forms/events.h"
+#include "shared/forms/focustracker.h"
+#include "shared/forms/loadsinevent.h"
 
 namespace vantrelisk {
 
@@ -105,12 +107,17 @@ void Form::Load() {
         window_->resize(size);
     window_->setWindowTitle(caption_);
     loading_ = false;
+    LoadsInEvent::Loaded(*this);
     Form_Load();
 }
 
 void Form::Unload() {
     if (!window_) return;
     Form_Unload();
+    Discard();
+}
+
+void Form::Discard() {
     if (!window_) return;
     FormWindow* window = window_;
     MarkWindowDying(window);
@@ -146,6 +153,10 @@ QMenuBar* Form::MenuBar() {
     if (!window_ && !loading_) Load();
     if (!menuBar_) menuBar_ = new QMenuBar(window_);
     return menuBar_;
+}
+
+QWidget* Form::ActiveControl() {
+    return window_ ? FocusTracker::Holder(window_) : nullptr;
 }
 
 QString Form::Caption() {

@@ -38,6 +38,9 @@ public:
     QWidget* Client();
     QMenuBar* MenuBar();
 
+    // The control that holds the focus as the forms see it, or nullptr.
+    QWidget* ActiveControl();
+
     QString Caption();
     void SetCaption(const QString& caption);
 
@@ -82,6 +85,10 @@ private:
     friend class FormWindow;
     friend class ClientArea;
 
+    friend class LoadsInEvent;
+
+    // Discards the window and its controls without Form_Unload.
+    void Discard();
     void WindowClosing();
     void WindowResized();
     void BackgroundClicked();

@@ -12,10 +12,16 @@ std::string ErrorDescription(int number) {
             return "Invalid procedure call or argument";
         case errors::Overflow:
             return "Overflow";
+        case errors::OutOfMemory:
+            return "Out of memory";
+        case errors::SubscriptOutOfRange:
+            return "Subscript out of range";
         case errors::DivisionByZero:
             return "Division by zero";
         case errors::TypeMismatch:
             return "Type mismatch";
+        case errors::InternalError:
+            return "Internal error";
         case errors::BadFileNumber:
             return "Bad file name or number";
         case errors::FileNotFound:
