@@ -70,9 +70,8 @@ void frmYearMonth::txtYear_KeyPress(int& keyAscii) {
     FilterNumberKey(*txtYear_, keyAscii, 0, kLastYear, true);
 }
 
-void frmYearMonth::Refuse(const QString& text, QWidget& box) {
+void frmYearMonth::Refuse(const QString& text) {
     desktop().MsgBox(text, MsgIcon::Information, MsgButtons::OK, QStringLiteral("Monthly Journal"));
-    box.setFocus(Qt::OtherFocusReason);
 }
 
 // A month that is none of the twelve names, or a year that is not four digits, would give a
@@ -81,15 +80,18 @@ void frmYearMonth::cmdOK_Click() {
     const QString month = cmbMonth_->Text();
     const QString year = txtYear_->Text();
     if (month.trimmed().isEmpty() || year.trimmed().isEmpty()) {
-        Refuse(QStringLiteral("All feilds must have a value."), *txtYear_);
+        Refuse(QStringLiteral("All feilds must have a value."));
+        txtYear_->SetFocus();
         return;
     }
     if (MonthNumber(month.toStdString()) == 0) {
-        Refuse(QStringLiteral("Choose the month from the list."), *cmbMonth_);
+        Refuse(QStringLiteral("Choose the month from the list."));
+        cmbMonth_->SetFocus();
         return;
     }
     if (!FourDigitYear(year)) {
-        Refuse(QStringLiteral("Type the year in four digits, such as 2008."), *txtYear_);
+        Refuse(QStringLiteral("Type the year in four digits, such as 2008."));
+        txtYear_->SetFocus();
         return;
     }
     frmMonthlyJournal& journal = Forms<frmMonthlyJournal>();

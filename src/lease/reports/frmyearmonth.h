@@ -30,8 +30,8 @@ protected:
     void Form_Load() override;
 
 private:
-    // An information box titled as the dialog, then the focus in `box`.
-    void Refuse(const QString& text, QWidget& box);
+    // An information box titled as the dialog.
+    void Refuse(const QString& text);
 
     Label* lblYear_ = nullptr;
     TextBox* txtYear_ = nullptr;

@@ -150,7 +150,7 @@ void frmDepartment::ToggleList(std::uint32_t coloursOnHiding) {
     GridControl& list = GridBranch();
     if (list.Visible()) {
         list.SetVisible(false);
-        SetLabelsColour(coloursOnHiding);
+        SetLabelsColourAfterHiding(coloursOnHiding);
     } else {
         list.SetVisible(true);
         list.SetFocus();
@@ -158,10 +158,16 @@ void frmDepartment::ToggleList(std::uint32_t coloursOnHiding) {
     }
 }
 
+// Hiding the list that has the focus hands the focus on to the arrow, and the labels are light cyan
+// while the arrow has it.
+void frmDepartment::SetLabelsColourAfterHiding(std::uint32_t colour) {
+    SetLabelsColour(ActiveControl() == picDownArrow_ ? colours::LightCyan : colour);
+}
+
 void frmDepartment::HideList() {
     if (!GridBranch().Visible()) return;
     GridBranch().SetVisible(false);
-    SetLabelsColour(colours::WindowBackground);
+    SetLabelsColourAfterHiding(colours::WindowBackground);
 }
 
 // The header row is never a branch: with it current (no branch active) a pick only closes the list.

@@ -47,6 +47,7 @@ private:
     void ToggleList(std::uint32_t coloursOnHiding);
     void HideList();
     void SetLabelsColour(std::uint32_t colour);
+    void SetLabelsColourAfterHiding(std::uint32_t colour);
     void ChooseBranch();
 
     Label* lblBranch_ = nullptr;

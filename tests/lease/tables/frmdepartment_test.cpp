@@ -65,12 +65,16 @@ TEST_F(DepartmentTest, AClickOnALabelDropsTheListAndAClickInItPicks) {
     ClickCell(f.GridBranch(), 1, 1);
     EXPECT_EQ(Chosen(), (QStringList{"SYD", "Sydney"}));
     EXPECT_FALSE(f.GridBranch().Visible());
-    EXPECT_EQ(LabelColours(), kNormal);
+    // The hidden list hands the focus on to the arrow, which keeps the labels light cyan.
+    EXPECT_TRUE(f.picDownArrow().hasFocus());
+    EXPECT_EQ(LabelColours(), kHighlighted);
 
     // The other label closes an open list; the blank row empties the choice.
     QTest::mouseClick(&f.lblBranchCode(), Qt::LeftButton);
     QTest::mouseClick(&f.lblBranchCode(), Qt::LeftButton);
     EXPECT_FALSE(f.GridBranch().Visible());
+    EXPECT_EQ(LabelColours(), kHighlighted);
+    f.txtDepartmentCode().SetFocus();
     EXPECT_EQ(LabelColours(), kNormal);
     QTest::mouseClick(&f.lblBranchCode(), Qt::LeftButton);
     ClickCell(f.GridBranch(), 3, 0);
@@ -96,6 +100,8 @@ TEST_F(DepartmentTest, TheArrowOpensTheListFromTheKeyboard) {
         QTest::keyClick(&f.GridBranch(), Qt::Key_Space);
         EXPECT_EQ(Chosen(), (QStringList{"SYD", "Sydney"}));
         EXPECT_FALSE(f.GridBranch().Visible());
+        EXPECT_TRUE(f.picDownArrow().hasFocus());
+        EXPECT_EQ(LabelColours(), kHighlighted) << "the arrow has the focus again";
         f.lblBranchCode().SetCaption(QString());
     }
     EXPECT_EQ(f.GridDepartment().Rows(), 4) << "Enter on the arrow does not press Add";
@@ -114,7 +120,8 @@ TEST_F(DepartmentTest, TheListClosesWhenItLosesTheFocusOrTheFormIsClicked) {
     ASSERT_TRUE(f.GridBranch().hasFocus());
     QTest::mouseClick(f.Client(), Qt::LeftButton, {}, QPoint(4, 200));
     EXPECT_FALSE(f.GridBranch().Visible());
-    EXPECT_EQ(LabelColours(), kNormal);
+    EXPECT_TRUE(f.picDownArrow().hasFocus());
+    EXPECT_EQ(LabelColours(), kHighlighted);
 
     QTest::mouseClick(&f.lblBranchCode(), Qt::LeftButton);
     f.txtGLCode().SetFocus();
