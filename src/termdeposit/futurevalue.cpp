@@ -7,11 +7,11 @@
 namespace vantrelisk::termdeposit {
 
 std::string FutureValueText(const FutureValueFields& fields) {
-    const double rate = LeadingValue(fields.interest) / 100 / 12;
-    const double periods = LeadingValue(fields.termYears) * 12 + LeadingValue(fields.termMonths);
-    const double payment = -MoneyValue(fields.saveEachMonth);
-    const double presentValue = -MoneyValue(fields.accountBalance);
     try {
+        const double rate = LeadingValue(fields.interest) / 100 / 12;
+        const double periods = LeadingValue(fields.termYears) * 12 + LeadingValue(fields.termMonths);
+        const double payment = -MoneyValue(fields.saveEachMonth);
+        const double presentValue = -MoneyValue(fields.accountBalance);
         return MoneyText(AnnuityFutureValue(rate, periods, payment, presentValue));
     } catch (const RuntimeError&) {
         return {};

@@ -5,13 +5,19 @@
 
 #include "shared/runtime/dates.h"
 #include "shared/runtime/numbers.h"
+#include "shared/runtime/runtimeerror.h"
 
 namespace vantrelisk::termdeposit {
 
 namespace {
 
+// A number too large to hold reads as an infinity, whose amounts are empty.
 double ReadNumber(std::string_view text) {
-    return IsNumber(text) ? NumberValue(text) : LeadingValue(text);
+    try {
+        return IsNumber(text) ? NumberValue(text) : LeadingValue(text);
+    } catch (const RuntimeError&) {
+        return HUGE_VAL;
+    }
 }
 
 std::string Grown(double amount, double rate, int periods) {
@@ -40,7 +46,7 @@ std::vector<GrowthYear> GrowthTable(std::string_view startDate, std::string_view
         GrowthYear next{start->year + k, {}};
         for (std::size_t c = 0; c < kCompoundingsPerYear.size(); ++c) {
             if (!before.amounts[c].empty())
-                next.amounts[c] = Grown(NumberValue(before.amounts[c]), yearlyRate, kCompoundingsPerYear[c]);
+                next.amounts[c] = Grown(ReadNumber(before.amounts[c]), yearlyRate, kCompoundingsPerYear[c]);
         }
         table.push_back(std::move(next));
     }

@@ -32,6 +32,8 @@ TEST(FutureValueText, BalanceAndMonthlySavingGrownOverTheTermsMonths) {
 
 TEST(FutureValueText, AnAmountTooLargeToHoldIsEmpty) {
     EXPECT_EQ(FutureValueText({"9E300", "1", "0", "0", "1000"}), "");
+    // A rate too large even to read.
+    EXPECT_EQ(FutureValueText({"9e99999", "1", "0", "0", "1000"}), "");
 }
 
 TEST(DepositTermDateText, YearsFirstThenMonthsEmptyPastTheLastDate) {

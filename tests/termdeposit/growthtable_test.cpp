@@ -60,6 +60,9 @@ TEST(GrowthTable, TextsThatAreNotNumbersOrDatesNeverFail) {
         {"01/01/2008", "01/01/2009", "1000.", "10", 1, "$1,100.00"},
         {"2008-01-01", "01/01/2009", "1000", "10", 0, ""},
         {"01/01/2008", "", "1000", "10", 0, ""},
+        // Too large to read: its amounts are too large to hold.
+        {"01/01/2008", "01/01/2009", "1000", "9e99999", 1, ""},
+        {"01/01/2008", "01/01/2009", "9e99999", "10", 1, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.start) + "|" + c.term + "|" + c.balance + "|" + c.rate);
