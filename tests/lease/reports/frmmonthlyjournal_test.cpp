@@ -206,6 +206,35 @@ TEST_F(MonthlyJournalTest, OkRefusesAnEmptyOrInvalidChoice) {
     EXPECT_FALSE(JournalShown());
 }
 
+// The refusal's box leaves the chooser inactive, as where no window manager activates it again: the
+// focus still moves to the year box at once, its text selected, so that the year typed next replaces it.
+TEST_F(MonthlyJournalTest, AfterTheRefusalTheYearTypedReplacesTheOneInTheBox) {
+    WriteChart();
+    test::SetLeases(main.Grid(), {ThreeYearLease(QStringLiteral("L1"))});
+    ShowChooser();
+    frmYearMonth& f = chooser();
+    ASSERT_TRUE(f.txtYear().hasFocus());
+    QTest::keyClicks(&f.txtYear(), QStringLiteral("2007"));
+    QTest::keyClick(f.Window(), Qt::Key_Tab);
+    ASSERT_TRUE(f.cmbMonth().hasFocus());
+    desktop.boxesKeepTheActivation = true;
+    desktop.AnswerBox();
+    QTest::keyClick(&f.cmbMonth(), Qt::Key_Return);
+    ASSERT_EQ(desktop.boxes.size(), 2u);
+    EXPECT_EQ(desktop.boxes[1].text, QStringLiteral("All feilds must have a value."));
+    EXPECT_FALSE(f.Window()->isActiveWindow());
+    EXPECT_EQ(f.cmbMonth().BackColor(), colours::WindowBackground);
+    EXPECT_EQ(f.txtYear().BackColor(), colours::LightCyan);
+    EXPECT_EQ(f.txtYear().SelText(), QStringLiteral("2007"));
+
+    QTest::keyClicks(&f.txtYear(), QStringLiteral("2008"));
+    EXPECT_EQ(f.txtYear().Text(), QStringLiteral("2008"));
+    f.cmbMonth().SetListIndex(2);
+    QString caption;
+    PressOK([&](frmMonthlyJournal& journal) { caption = journal.Caption(); });
+    EXPECT_EQ(caption, QStringLiteral("Lease Monthly Journal March 2008"));
+}
+
 TEST_F(MonthlyJournalTest, OkBuildsTheJournalOfTheRegisterAndClosesTheChooser) {
     WriteChart();
     test::SetLeases(main.Grid(), {ThreeYearLease(QStringLiteral("L1")),
