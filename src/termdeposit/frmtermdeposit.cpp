@@ -24,13 +24,13 @@ constexpr PrintedField kPrintedFields[] = {
 
 frmTermDeposit::frmTermDeposit() : RegisterWindow(TermDepositDesign()) {}
 
-void frmTermDeposit::NewTermDeposit() {
+void frmTermDeposit::NewEntry() {
     if (PointerNormal()) Forms<frmTermDepositDetails>().ShowModal();
 }
 
 // The stored term date and future value replace the ones recomputed as the texts are set; the
 // check boxes stay off. A start date that does not read as a date leaves the form's own (today).
-void frmTermDeposit::EditTermDeposit() {
+void frmTermDeposit::EditEntry() {
     GridControl& grid = Grid();
     if (grid.Row() > 0 && !grid.Text().isEmpty()) {
         frmTermDepositDetails& details = Forms<frmTermDepositDetails>();
@@ -57,7 +57,7 @@ void frmTermDeposit::EditTermDeposit() {
 }
 
 // Only a deposit of whole years without a monthly saving has a growth table.
-void frmTermDeposit::Amortise() {
+void frmTermDeposit::AmortiseEntry() {
     const QString title = QStringLiteral("Amortise Term Deposit");
     if (!EntrySelected()) {
         desktop().MsgBox(QStringLiteral("A Term Deposit must be selected from the grid to amortise."),

@@ -10,16 +10,12 @@ class frmTermDeposit : public RegisterWindow {
 public:
     frmTermDeposit();
 
-    void NewTermDeposit();
-    void EditTermDeposit();
-    void DeleteTermDeposit() { DeleteEntry(); }
-    void Amortise();
+    void NewEntry() override;
+    void EditEntry() override;
+    void AmortiseEntry() override;
 
 protected:
-    void NewEntry() override { NewTermDeposit(); }
-    void EditEntry() override { EditTermDeposit(); }
     void ShowSearch() override;
-    void AmortiseEntry() override { Amortise(); }
     void PrintEntry() override { PrintTermDeposit(); }
 
 private:

@@ -66,11 +66,11 @@ TEST_F(TermDepositFileTest, StartsUntitledWithTheHeadersAfterTheNotice) {
         EXPECT_EQ(Register().ColWidth(k), widths[k]);
     }
     EXPECT_EQ(main().mnuGridItem().Menu()->title(), QStringLiteral("&Term Deposit"));
-    EXPECT_EQ(main().PicNewUp().Top(), 15);
+    EXPECT_EQ(main().ToolbarRaised(RegisterCommand::New).Top(), 15);
     EXPECT_EQ(main().DlgOpen().Filter(), QStringLiteral("Term Deposit Files (*.tmd)"));
 
     desktop.AnswerBox();
-    main().DeleteTermDeposit();
+    main().DeleteEntry();
     EXPECT_EQ(desktop.boxes.back().text,
               QStringLiteral("A Term Deposit must be selected from the grid to Delete."));
     EXPECT_EQ(desktop.boxes.back().title, QStringLiteral("Vantrelisk Term Deposit"));
@@ -183,12 +183,12 @@ TEST_F(TermDepositFileTest, DeleteAsksFirst) {
     for (const char* account : {"A", "B", "C"}) AddDeposit(test::SampleDeposit(QString::fromLatin1(account)));
     Select(2);
     desktop.AnswerBox(MsgAnswer::No);
-    main().DeleteTermDeposit();
+    main().DeleteEntry();
     EXPECT_EQ(desktop.boxes.back().text, QStringLiteral("Delete the existing Term Deposit?"));
     EXPECT_EQ(desktop.boxes.back().title, QStringLiteral("Delete"));
     EXPECT_EQ(Register().Rows(), 5);
     desktop.AnswerBox(MsgAnswer::Yes);
-    main().DeleteTermDeposit();
+    main().DeleteEntry();
     ASSERT_EQ(Register().Rows(), 4);
     EXPECT_EQ(Register().TextMatrix(2, 0), QStringLiteral("C"));
     EXPECT_EQ(program.DataChanged, True);

@@ -20,19 +20,15 @@ public:
         return mnuReportItem_;
     }
 
-    void NewLease();
-    void EditLease();
-    void DeleteLease() { DeleteEntry(); }
-    void Amortise();
+    void NewEntry() override;
+    void EditEntry() override;
+    void AmortiseEntry() override;
 
     void mnuDefaultsItem_Click(int index);
     void mnuReportItem_Click(int index);
 
 protected:
-    void NewEntry() override { NewLease(); }
-    void EditEntry() override { EditLease(); }
     void ShowSearch() override;
-    void AmortiseEntry() override { Amortise(); }
     void PrintEntry() override { PrintLease(); }
     void CreateProgramMenus() override;
 

@@ -33,13 +33,13 @@ void frmLease::CreateProgramMenus() {
     mnuReportItem_.Click = [this](int index) { mnuReportItem_Click(index); };
 }
 
-void frmLease::NewLease() {
+void frmLease::NewEntry() {
     if (PointerNormal()) Forms<frmLeaseDetails>().ShowModal();
 }
 
 // Stored texts that give no term date or instalment (a file written elsewhere) stop no step of the
 // copy: the form shows the whole row, and the instalment label the stored text.
-void frmLease::EditLease() {
+void frmLease::EditEntry() {
     GridControl& grid = Grid();
     if (grid.Row() > 0 && !grid.Text().isEmpty()) {
         auto& details = Forms<frmLeaseDetails>();
@@ -87,7 +87,7 @@ void frmLease::EditLease() {
     Forms<frmLeaseDetails>().ShowModal();
 }
 
-void frmLease::Amortise() {
+void frmLease::AmortiseEntry() {
     if (!EntrySelected()) {
         desktop().MsgBox(QStringLiteral("A Lease must be selected from the grid to amortise."),
                          MsgIcon::Information, MsgButtons::OK, QStringLiteral("Amortise Lease"));

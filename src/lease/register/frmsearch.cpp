@@ -52,7 +52,7 @@ void frmSearch::cmdOK_Click() {
             grid.SetCol(kItemNoColumn);
             return grid.Text().toUpper() == itemKey;
         },
-        [&main] { main.EditLease(); });
+        [&main] { main.EditEntry(); });
 }
 
 }  // namespace vantrelisk::lease

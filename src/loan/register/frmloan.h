@@ -14,16 +14,13 @@ public:
     GridControl& GridQuery() { return Touch(&GridQuery_); }
 
     // Neither tests the mouse pointer.
-    void NewLoan();
-    void EditLoan();
-    void DeleteLoan() { DeleteEntry(); }
+    void NewEntry() override;
+    void EditEntry() override;
 
     // The register becomes untitled: no current file, and the caption says so.
     void MakeUntitled();
 
 protected:
-    void NewEntry() override { NewLoan(); }
-    void EditEntry() override { EditLoan(); }
     void ShowSearch() override;
     void PrintEntry() override { PrintLoan(); }
     void CreateProgramControls() override;

@@ -50,7 +50,7 @@ QString Formatted(const QString& text, const char* pattern) {
 }  // namespace
 
 // The mouse pointer is not tested.
-void frmLoan::NewLoan() {
+void frmLoan::NewEntry() {
     LoanProgram::Current().RepaymentFrequency = 4;
     auto& details = Forms<frmLoanDetails>();
     details.MarkRow(3);
@@ -58,7 +58,7 @@ void frmLoan::NewLoan() {
 }
 
 // On the header row this opens an empty form with Monthly chosen, as New does.
-void frmLoan::EditLoan() {
+void frmLoan::EditEntry() {
     GridControl& grid = Grid();
     auto& details = Forms<frmLoanDetails>();
     const int row = grid.Row();

@@ -27,16 +27,6 @@ public:
     // The raised and pressed pictures of a command's toolbar button; the design must have one.
     PictureBox& ToolbarRaised(RegisterCommand command);
     PictureBox& ToolbarPressed(RegisterCommand command);
-    PictureBox& PicNewUp() { return ToolbarRaised(RegisterCommand::New); }
-    PictureBox& PicNewDown() { return ToolbarPressed(RegisterCommand::New); }
-    PictureBox& PicEditUp() { return ToolbarRaised(RegisterCommand::Edit); }
-    PictureBox& PicEditDown() { return ToolbarPressed(RegisterCommand::Edit); }
-    PictureBox& PicDeleteUp() { return ToolbarRaised(RegisterCommand::Delete); }
-    PictureBox& PicDeleteDown() { return ToolbarPressed(RegisterCommand::Delete); }
-    PictureBox& PicSearchUp() { return ToolbarRaised(RegisterCommand::Search); }
-    PictureBox& PicSearchDown() { return ToolbarPressed(RegisterCommand::Search); }
-    PictureBox& PicAmortiseUp() { return ToolbarRaised(RegisterCommand::Amortise); }
-    PictureBox& PicAmortiseDown() { return ToolbarPressed(RegisterCommand::Amortise); }
 
     MenuArray& mnuFileItem() {
         Window();
@@ -58,9 +48,14 @@ public:
     // An entry is selected: Rows > 2, the normal pointer, the current cell's trimmed text not
     // empty and, where the design says so, a current row above 0.
     bool EntrySelected();
+    // The program's commands, one each of RegisterCommand. New and Edit show the program's entry
+    // form, Edit first filled from the current row; Amortise does nothing unless the program has it.
+    virtual void NewEntry() = 0;
+    virtual void EditEntry() = 0;
     // Removes the selected entry after the design's question and sets DataChanged; refuses
     // without a selected entry.
     void DeleteEntry();
+    virtual void AmortiseEntry() {}
     // Runs a command of the command menu or the toolbar.
     void RunCommand(RegisterCommand command);
 
@@ -77,12 +72,9 @@ protected:
     const RegisterDesign& Design() const { return design_; }
     static bool PointerNormal();
 
-    // The program's commands: New, Edit and the search dialog (shown only while the pointer is
-    // normal), Amortise (nothing by default), and the printed block of the current row.
-    virtual void NewEntry() = 0;
-    virtual void EditEntry() = 0;
+    // The program's search dialog (shown only while the pointer is normal) and the printed block
+    // of the current row.
     virtual void ShowSearch() = 0;
-    virtual void AmortiseEntry() {}
     virtual void PrintEntry() = 0;
     // The program's own menus, created between the command menu and Help.
     virtual void CreateProgramMenus() {}

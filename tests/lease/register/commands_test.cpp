@@ -92,14 +92,14 @@ TEST_F(CommandsTest, DeleteAsksAndRemovesTheSelectedLease) {
                      test::SampleLease(QStringLiteral("C"))});
     Select(1, 4);
     desktop.AnswerBox(MsgAnswer::No);
-    form.DeleteLease();
+    form.DeleteEntry();
     EXPECT_EQ(LastBox().text, QStringLiteral("Delete the existing Lease?"));
     EXPECT_EQ(LastBox().title, QStringLiteral("Delete"));
     EXPECT_EQ(form.Grid().Rows(), 5);
     EXPECT_EQ(program.DataChanged, False);
 
     desktop.AnswerBox(MsgAnswer::Yes);
-    form.DeleteLease();
+    form.DeleteEntry();
     EXPECT_EQ(form.Grid().Rows(), 4);
     EXPECT_EQ(form.Grid().TextMatrix(1, 0), QStringLiteral("B"));
     EXPECT_EQ(program.DataChanged, True);
@@ -145,7 +145,7 @@ TEST_F(CommandsTest, EditWithTheSameKeysOverwritesItsOwnRowAfterTheQuestion) {
         desktop.AnswerBox(MsgAnswer::Yes);
         QTest::mouseClick(&details.cmdAdd(), Qt::LeftButton);
     });
-    form.EditLease();
+    form.EditEntry();
     EXPECT_EQ(LastBox().title, QStringLiteral("Over Write Lease?"));
     EXPECT_EQ(form.Grid().Rows(), 4);
     EXPECT_EQ(form.Grid().TextMatrix(2, 2), QStringLiteral("Scanner"));
@@ -158,7 +158,7 @@ TEST_F(CommandsTest, EditFromTheHeaderRowOrAnUnreadableDateOpensAPlainForm) {
     Select(0, 3);
     desktop.OnModal(QStringLiteral("frmLeaseDetails"),
                     [] { EXPECT_EQ(Forms<frmLeaseDetails>().txtLeaseNumber().Text(), QString()); });
-    form.EditLease();
+    form.EditEntry();
 
     QStringList lease = test::SampleLease(QStringLiteral("B"));
     lease[10] = QStringLiteral("2008-01-31");  // another date form: the form keeps today
@@ -168,7 +168,7 @@ TEST_F(CommandsTest, EditFromTheHeaderRowOrAnUnreadableDateOpensAPlainForm) {
         EXPECT_EQ(Forms<frmLeaseDetails>().txtLeaseNumber().Text(), QStringLiteral("B"));
         EXPECT_EQ(Forms<frmLeaseDetails>().DTPicStartDate().Value(), desktop.today);
     });
-    form.EditLease();
+    form.EditEntry();
     EXPECT_TRUE(desktop.boxes.size() == 1u);
 }
 
@@ -260,19 +260,19 @@ TEST_F(CommandsTest, ToolbarPicturesPressWithAnyButtonAndActOnRelease) {
     test::SetLeases(form.Grid(),
                     {test::SampleLease(QStringLiteral("A")), test::SampleLease(QStringLiteral("B"))});
     Select(1, 4);
-    PictureBox& raised = form.PicDeleteUp();
+    PictureBox& raised = form.ToolbarRaised(RegisterCommand::Delete);
     QTest::mousePress(&raised, Qt::RightButton, {}, QPoint(10, 10));
     EXPECT_FALSE(raised.Visible());
     EXPECT_EQ(form.Grid().Rows(), 4);
     desktop.AnswerBox(MsgAnswer::Yes);
     // Under the pointer the pressed picture now shows; it receives the release.
-    QTest::mouseRelease(&form.PicDeleteDown(), Qt::RightButton, {}, QPoint(10, 10));
+    QTest::mouseRelease(&form.ToolbarPressed(RegisterCommand::Delete), Qt::RightButton, {}, QPoint(10, 10));
     EXPECT_TRUE(raised.Visible());
     EXPECT_EQ(form.Grid().Rows(), 3);
 
     desktop.OnModal(QStringLiteral("frmLeaseDetails"), [] {});
-    QTest::mousePress(&form.PicNewUp(), Qt::LeftButton, {}, QPoint(10, 10));
-    QTest::mouseRelease(&form.PicNewDown(), Qt::LeftButton, {}, QPoint(10, 10));
+    QTest::mousePress(&form.ToolbarRaised(RegisterCommand::New), Qt::LeftButton, {}, QPoint(10, 10));
+    QTest::mouseRelease(&form.ToolbarPressed(RegisterCommand::New), Qt::LeftButton, {}, QPoint(10, 10));
     EXPECT_EQ(desktop.modalForms, std::vector<QString>{QStringLiteral("frmLeaseDetails")});
 }
 

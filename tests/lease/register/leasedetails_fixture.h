@@ -38,7 +38,7 @@ protected:
         QTest::keyClicks(&box, keys);
     }
 
-    // A lease of 12000 less 2000 at 12% over 2 years (and 0 months), written into the form as EditLease does.
+    // A lease of 12000 less 2000 at 12% over 2 years (and 0 months), written into the form as Edit does.
     void FillLease(const QString& number = QStringLiteral("L1"), const QString& item = QStringLiteral("1"),
                    const QString& years = QStringLiteral("2")) {
         frmLeaseDetails& f = form();

@@ -55,7 +55,7 @@ public:
             EXPECT_TRUE(window.Window()->isVisible());
             inWindow(window);
         });
-        main.Amortise();
+        main.AmortiseEntry();
         EXPECT_TRUE(shown);
         EXPECT_FALSE(Forms<frmAmortise>().Loaded());
     }

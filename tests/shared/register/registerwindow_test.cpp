@@ -108,10 +108,11 @@ TEST_F(RegisterWindowTest, StartsFromTheDesign) {
     EXPECT_EQ(form.Grid().FixedCols(), 1);
     EXPECT_EQ(form.mnuGridItem().Menu()->title(), QStringLiteral("&Grid"));
     EXPECT_EQ(form.mnuGridItem().Count(), 4);
-    test::ExpectControlsFit(form, {{&form.PicNewUp(), &form.PicNewDown()},
-                                   {&form.PicEditUp(), &form.PicEditDown()},
-                                   {&form.PicDeleteUp(), &form.PicDeleteDown()},
-                                   {&form.PicSearchUp(), &form.PicSearchDown()}});
+    std::vector<test::Overlay> toolbar;
+    for (RegisterCommand command :
+         {RegisterCommand::New, RegisterCommand::Edit, RegisterCommand::Delete, RegisterCommand::Search})
+        toolbar.push_back({&form.ToolbarRaised(command), &form.ToolbarPressed(command)});
+    test::ExpectControlsFit(form, toolbar);
 }
 
 TEST_F(RegisterWindowTest, MenuAndToolbarRunTheProgramsCommandsAndSearchOnlyWithTheNormalPointer) {
@@ -119,10 +120,10 @@ TEST_F(RegisterWindowTest, MenuAndToolbarRunTheProgramsCommandsAndSearchOnlyWith
     form.Grid().SetRow(1);
     form.Grid().SetCol(1);
     for (int index : {0, 1, 3}) form.mnuGridItem_Click(index);
-    QTest::mousePress(&form.PicEditUp(), Qt::RightButton, {}, QPoint(10, 10));
-    EXPECT_FALSE(form.PicEditUp().Visible());
-    QTest::mouseRelease(&form.PicEditDown(), Qt::RightButton, {}, QPoint(10, 10));
-    EXPECT_TRUE(form.PicEditUp().Visible());
+    QTest::mousePress(&form.ToolbarRaised(RegisterCommand::Edit), Qt::RightButton, {}, QPoint(10, 10));
+    EXPECT_FALSE(form.ToolbarRaised(RegisterCommand::Edit).Visible());
+    QTest::mouseRelease(&form.ToolbarPressed(RegisterCommand::Edit), Qt::RightButton, {}, QPoint(10, 10));
+    EXPECT_TRUE(form.ToolbarRaised(RegisterCommand::Edit).Visible());
     form.Grid_DblClick();
     desktop.SetMousePointer(pointers::Hourglass);
     form.RunCommand(RegisterCommand::Search);
