@@ -33,7 +33,7 @@ protected:
     void CreateProgramMenus() override;
 
 private:
-    // The printed block of the current row (frmlease_print.cpp).
+    // The printed block of the current row.
     void PrintLease();
 
     MenuArray mnuDefaultsItem_;

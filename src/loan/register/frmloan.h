@@ -26,7 +26,7 @@ protected:
     void CreateProgramControls() override;
 
 private:
-    // The printed block of the current row (frmloan_commands.cpp).
+    // The printed block of the current row.
     void PrintLoan();
 
     GridControl* GridQuery_ = nullptr;
