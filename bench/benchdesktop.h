@@ -13,6 +13,7 @@
 #include "shared/forms/desktop.h"
 #include "shared/forms/gridcontrol.h"
 #include "shared/forms/program.h"
+#include "shared/register/registerwindow.h"
 
 namespace vantrelisk {
 
@@ -42,7 +43,7 @@ protected:
 // saved once first as `fileName` in a temporary folder.
 template <typename ProgramType, typename MainWindow>
 void RunFileCommand(benchmark::State& state, const QString& fileName, void (*fill)(GridControl&),
-                    int fileItem) {
+                    FileMenuItem fileItem) {
     BenchDesktop desktop;
     Desktop::Install(&desktop);
     QTemporaryDir folder;
@@ -53,7 +54,7 @@ void RunFileCommand(benchmark::State& state, const QString& fileName, void (*fil
         form.Load();
         fill(form.Grid());
         form.DlgOpen().SetFileName(desktop.path);
-        form.mnuFileItem_Click(3);
+        form.mnuFileItem_Click(FileSave);
         for (auto _ : state) form.mnuFileItem_Click(fileItem);
         state.counters["rows"] = form.Grid().Rows();
     }

@@ -25,10 +25,12 @@ void FillRegister(GridControl& grid) {
 }
 
 void BM_SaveLeaseFile(benchmark::State& state) {
-    RunFileCommand<lease::LeaseProgram, lease::frmLease>(state, QStringLiteral("bench.lea"), FillRegister, 3);
+    RunFileCommand<lease::LeaseProgram, lease::frmLease>(state, QStringLiteral("bench.lea"), FillRegister,
+                                                         FileSave);
 }
 void BM_OpenLeaseFile(benchmark::State& state) {
-    RunFileCommand<lease::LeaseProgram, lease::frmLease>(state, QStringLiteral("bench.lea"), FillRegister, 1);
+    RunFileCommand<lease::LeaseProgram, lease::frmLease>(state, QStringLiteral("bench.lea"), FillRegister,
+                                                         FileOpen);
 }
 
 BENCHMARK(BM_SaveLeaseFile)->Unit(benchmark::kMillisecond)->Iterations(3);

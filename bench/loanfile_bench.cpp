@@ -31,10 +31,12 @@ void FillRegister(GridControl& grid) {
 }
 
 void BM_SaveLoanFile(benchmark::State& state) {
-    RunFileCommand<loan::LoanProgram, loan::frmLoan>(state, QStringLiteral("bench.loa"), FillRegister, 3);
+    RunFileCommand<loan::LoanProgram, loan::frmLoan>(state, QStringLiteral("bench.loa"), FillRegister,
+                                                     FileSave);
 }
 void BM_OpenLoanFile(benchmark::State& state) {
-    RunFileCommand<loan::LoanProgram, loan::frmLoan>(state, QStringLiteral("bench.loa"), FillRegister, 1);
+    RunFileCommand<loan::LoanProgram, loan::frmLoan>(state, QStringLiteral("bench.loa"), FillRegister,
+                                                     FileOpen);
 }
 
 BENCHMARK(BM_SaveLoanFile)->Unit(benchmark::kMillisecond)->Iterations(5);

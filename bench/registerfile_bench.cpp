@@ -189,16 +189,14 @@ void BM_WriteAndSync(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * state.range(0) * static_cast<int64_t>(kRecordLength));
 }
 
-enum class Command { Open = 1, Save = 3, New = 0 };
-
 // File Open, File Save or File New of the lease main window on the register of a lease file of
 // state.range(0) records; the register is opened afresh before each New. The `x_baseline` counter
 // is the command's time over the plain read's; for Save, `x_durable_write` is its time over the
 // plain durable write's.
-void RunLeaseCommand(benchmark::State& state, Command command) {
+void RunLeaseCommand(benchmark::State& state, FileMenuItem command) {
     const QString path = LeaseFile(static_cast<int>(state.range(0)));
     const double baseline = BaselineSeconds(path);
-    const double durableWrite = command == Command::Save ? DurableWriteSeconds(path) : 0;
+    const double durableWrite = command == FileSave ? DurableWriteSeconds(path) : 0;
     BenchDesktop desktop;
     Desktop::Install(&desktop);
     desktop.path = path;
@@ -206,23 +204,23 @@ void RunLeaseCommand(benchmark::State& state, Command command) {
         lease::LeaseProgram program;
         auto& form = Forms<lease::frmLease>();
         form.Load();
-        form.mnuFileItem_Click(static_cast<int>(Command::Open));
+        form.mnuFileItem_Click(FileOpen);
         double total = 0;
         for (auto _ : state) {
-            if (command == Command::New) {
+            if (command == FileNew) {
                 state.PauseTiming();
-                form.mnuFileItem_Click(static_cast<int>(Command::Open));
+                form.mnuFileItem_Click(FileOpen);
                 state.ResumeTiming();
             }
             const auto start = std::chrono::steady_clock::now();
-            form.mnuFileItem_Click(static_cast<int>(command));
+            form.mnuFileItem_Click(command);
             total += Seconds(std::chrono::steady_clock::now() - start);
         }
         state.counters["rows"] = form.Grid().Rows();
         state.counters["baseline_ms"] = baseline * 1000;
         const double seconds = total / static_cast<double>(state.iterations());
         state.counters["x_baseline"] = seconds / baseline;
-        if (command == Command::Save) {
+        if (command == FileSave) {
             state.counters["durable_write_ms"] = durableWrite * 1000;
             state.counters["x_durable_write"] = seconds / durableWrite;
         }
@@ -232,13 +230,13 @@ void RunLeaseCommand(benchmark::State& state, Command command) {
 }
 
 void BM_OpenLeaseFile(benchmark::State& state) {
-    RunLeaseCommand(state, Command::Open);
+    RunLeaseCommand(state, FileOpen);
 }
 void BM_SaveLeaseFile(benchmark::State& state) {
-    RunLeaseCommand(state, Command::Save);
+    RunLeaseCommand(state, FileSave);
 }
 void BM_NewLeaseFile(benchmark::State& state) {
-    RunLeaseCommand(state, Command::New);
+    RunLeaseCommand(state, FileNew);
 }
 
 // One page scroll in the middle of an opened register and the paint it causes.

@@ -27,11 +27,11 @@ void FillRegister(GridControl& grid) {
 
 void BM_SaveTermDepositFile(benchmark::State& state) {
     RunFileCommand<termdeposit::TermDepositProgram, termdeposit::frmTermDeposit>(
-        state, QStringLiteral("bench.tmd"), FillRegister, 3);
+        state, QStringLiteral("bench.tmd"), FillRegister, FileSave);
 }
 void BM_OpenTermDepositFile(benchmark::State& state) {
     RunFileCommand<termdeposit::TermDepositProgram, termdeposit::frmTermDeposit>(
-        state, QStringLiteral("bench.tmd"), FillRegister, 1);
+        state, QStringLiteral("bench.tmd"), FillRegister, FileOpen);
 }
 
 BENCHMARK(BM_SaveTermDepositFile)->Unit(benchmark::kMillisecond)->Iterations(5);

@@ -2,7 +2,6 @@
 
 #include "shared/forms/desktop.h"
 #include "shared/forms/program.h"
-#include "shared/register/printedblock.h"
 #include "termdeposit/frmamortise.h"
 #include "termdeposit/frmsearch.h"
 #include "termdeposit/frmtermdepositdetails.h"
@@ -10,17 +9,6 @@
 #include "termdeposit/termdepositdesign.h"
 
 namespace vantrelisk::termdeposit {
-
-namespace {
-
-// Columns 0 to 8 of a deposit; the Active column is not printed.
-constexpr PrintedField kPrintedFields[] = {
-    {"Account Number    "}, {"Saving Each Month    "}, {"Interest    "},   {"Years    "},
-    {"Months    "},         {"Start Date     "},       {"Term Date     "}, {"Account Balance     "},
-    {"Future Value    "},
-};
-
-}  // namespace
 
 frmTermDeposit::frmTermDeposit() : RegisterWindow(TermDepositDesign()) {}
 
@@ -78,10 +66,6 @@ void frmTermDeposit::AmortiseEntry() {
 
 void frmTermDeposit::ShowSearch() {
     Forms<frmSearch>().ShowModal();
-}
-
-void frmTermDeposit::PrintTermDeposit() {
-    PrintEntryBlock(Grid(), kPrintedFields, QStringLiteral("          "));
 }
 
 }  // namespace vantrelisk::termdeposit

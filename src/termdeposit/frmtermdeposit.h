@@ -16,11 +16,6 @@ public:
 
 protected:
     void ShowSearch() override;
-    void PrintEntry() override { PrintTermDeposit(); }
-
-private:
-    // The printed block of the current row.
-    void PrintTermDeposit();
 };
 
 }  // namespace vantrelisk::termdeposit

@@ -46,6 +46,17 @@ RegisterDesign MakeTermDepositDesign() {
         QStringLiteral("A Term Deposit must be selected to print. Select a Term Deposit from the grid.");
     design.printRefusalTitle = QStringLiteral("Printing Term Deposit.");
     design.activeColumn = kActiveColumn;
+    // Every column but Active.
+    design.printedEntry.indent = QStringLiteral("          ");
+    design.printedEntry.fields = {{"Account Number    ", kAccountNumberColumn},
+                                  {"Saving Each Month    ", kSaveEachMonthColumn},
+                                  {"Interest    ", kInterestColumn},
+                                  {"Years    ", kTermYearsColumn},
+                                  {"Months    ", kTermMonthsColumn},
+                                  {"Start Date     ", kStartDateColumn},
+                                  {"Term Date     ", kTermDateColumn},
+                                  {"Account Balance     ", kAccountBalanceColumn},
+                                  {"Future Value    ", kFutureValueColumn}};
     design.printDialog = {QStringLiteral("Vantrelisk Term Deposit - Print"), 120, 840};
     design.about.programName = QStringLiteral("Term Deposit");
     design.about.disclaimer.left = 180;

@@ -11,7 +11,6 @@
 namespace vantrelisk::test {
 
 namespace {
-constexpr int kOpen = 1, kSave = 3, kSaveAs = 4;
 
 QByteArray Contents(const QString& path) {
     QFile file(path);
@@ -25,7 +24,7 @@ void ExpectReadOnlyRegisterKept(RegisterWindow& window, ScriptedDesktop& desktop
     ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
 
     desktop.AnswerFileDialog(path);
-    window.mnuFileItem_Click(kOpen);
+    window.mnuFileItem_Click(FileOpen);
     ASSERT_EQ(window.Grid().Rows(), entries + 2);
     EXPECT_EQ(window.Grid().TextMatrix(1, 0), firstCell);
     EXPECT_TRUE(window.Caption().endsWith(path));
@@ -42,13 +41,13 @@ void ExpectReadOnlyRegisterKept(RegisterWindow& window, ScriptedDesktop& desktop
         EXPECT_EQ(Program::Current().DataChanged, True) << how;
     };
     desktop.AnswerBox();
-    window.mnuFileItem_Click(kSave);
+    window.mnuFileItem_Click(FileSave);
     expectRefused("Save");
 
     desktop.AnswerFileDialog(path);
     desktop.AnswerBox(MsgAnswer::Yes);  // replace it?
     desktop.AnswerBox();
-    window.mnuFileItem_Click(kSaveAs);
+    window.mnuFileItem_Click(FileSaveAs);
     expectRefused("Save As");
     EXPECT_TRUE(window.Caption().endsWith(path));
 

@@ -12,8 +12,6 @@
 namespace vantrelisk::termdeposit {
 namespace {
 
-enum FileItem { New = 0, Open = 1, Save = 3, SaveAsItem = 4, PrintItem = 6, Exit = 8 };
-
 const QString kPrefix = QStringLiteral("Vantrelisk Information Technology Term Deposit - ");
 const QString kWrongFile = QStringLiteral("This is not a Term Deposit file. Select a Term Deposit file.");
 
@@ -41,12 +39,12 @@ protected:
     void SaveAs(const QString& path, std::initializer_list<MsgAnswer> then = {}) {
         desktop.AnswerFileDialog(path);
         for (MsgAnswer answer : then) desktop.AnswerBox(answer);
-        main().mnuFileItem_Click(SaveAsItem);
+        main().mnuFileItem_Click(FileSaveAs);
     }
     void OpenFile(const QString& path, std::initializer_list<MsgAnswer> then = {}) {
         desktop.AnswerFileDialog(path);
         for (MsgAnswer answer : then) desktop.AnswerBox(answer);
-        main().mnuFileItem_Click(Open);
+        main().mnuFileItem_Click(FileOpen);
     }
 };
 
@@ -127,10 +125,11 @@ TEST_F(TermDepositFileTest, ARefusedNameLeavesTheEarlierFileCurrent) {
     const QString current = desktop.Path(QStringLiteral("current.tmd"));
     SaveAs(current);
     struct Case {
-        FileItem item;
+        FileMenuItem item;
         const char* name;
     };
-    const Case cases[] = {{Open, "missing.tmd"}, {Open, "deposits.lea"}, {SaveAsItem, "deposits.txt"}};
+    const Case cases[] = {
+        {FileOpen, "missing.tmd"}, {FileOpen, "deposits.lea"}, {FileSaveAs, "deposits.txt"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         desktop.AnswerFileDialog(desktop.Path(QString::fromLatin1(c.name)));
@@ -142,7 +141,7 @@ TEST_F(TermDepositFileTest, ARefusedNameLeavesTheEarlierFileCurrent) {
         EXPECT_EQ(main().Caption(), kPrefix + current);
     }
     AddDeposit(test::SampleDeposit(QStringLiteral("ACC-1")));
-    main().mnuFileItem_Click(Save);
+    main().mnuFileItem_Click(FileSave);
     EXPECT_EQ(Contents(current).size(), 100);
 }
 
@@ -167,14 +166,14 @@ TEST_F(TermDepositFileTest, TheSaveQuestionAndItsCancelAbandonNew) {
     program.DataChanged = True;
     desktop.AnswerBox(MsgAnswer::Yes);
     desktop.AnswerFileDialog(std::nullopt);
-    main().mnuFileItem_Click(New);
+    main().mnuFileItem_Click(FileNew);
     EXPECT_EQ(desktop.boxes.back().text, QStringLiteral("Save file before exiting?"));
     EXPECT_EQ(desktop.boxes.back().title, QStringLiteral("Save File?"));
     EXPECT_EQ(Register().Rows(), 3);
     EXPECT_EQ(program.DataChanged, True);
 
     desktop.AnswerBox(MsgAnswer::No);
-    main().mnuFileItem_Click(New);
+    main().mnuFileItem_Click(FileNew);
     EXPECT_EQ(Register().Rows(), 2);
     EXPECT_EQ(program.DataChanged, False);
 }
@@ -227,7 +226,7 @@ TEST_F(TermDepositPrintTest, TheSelectedDepositPrintsItsLabelledLines) {
     AddDeposit(test::SampleDeposit(QStringLiteral("ACC-1")));
     Select(1);
     ChooseOptions({});
-    main().mnuFileItem_Click(PrintItem);
+    main().mnuFileItem_Click(FilePrint);
     const std::vector<PrintedPage> pages = desktop.Pages();
     ASSERT_EQ(pages.size(), 1u);
     const QStringList expected = {QString(),
@@ -254,13 +253,13 @@ TEST_F(TermDepositPrintTest, PrintAllTakesTheActiveOrTheInactiveDepositsTwoToAPa
         AddDeposit(test::SampleDeposit(QString::fromLatin1(account), QString::fromLatin1(active)));
     Select(1);
     ChooseOptions({1});  // Print All, Print Active
-    main().mnuFileItem_Click(PrintItem);
+    main().mnuFileItem_Click(FilePrint);
     EXPECT_EQ(Blocks(), (std::vector<QStringList>{{"A1", "A2"}, {"A3", "A4"}, {"A5"}}));
 
     desktop.printed.clear();
     Select(1);
     ChooseOptions({1, 3});  // Print All, Print Not Active
-    main().mnuFileItem_Click(PrintItem);
+    main().mnuFileItem_Click(FilePrint);
     EXPECT_EQ(Blocks(), (std::vector<QStringList>{{"N1", "N2"}}));
 }
 
@@ -268,7 +267,7 @@ TEST_F(TermDepositPrintTest, PrintWithoutASelectedDepositIsRefused) {
     AddDeposit(test::SampleDeposit(QStringLiteral("ACC-1")));
     Select(2);
     desktop.AnswerBox();
-    main().mnuFileItem_Click(PrintItem);
+    main().mnuFileItem_Click(FilePrint);
     EXPECT_EQ(
         desktop.boxes.back().text,
         QStringLiteral("A Term Deposit must be selected to print. Select a Term Deposit from the grid."));

@@ -15,28 +15,10 @@
 #include "lease/tables/frmperiod.h"
 #include "shared/forms/desktop.h"
 #include "shared/forms/program.h"
-#include "shared/register/printedblock.h"
 #include "shared/runtime/dates.h"
 #include "shared/runtime/runtimeerror.h"
 
 namespace vantrelisk::lease {
-
-namespace {
-
-// The columns before Active, which is not printed.
-constexpr PrintedField kPrintedFields[kActiveColumn] = {
-    {"Lease Number    ", ""},        {"Item Number    ", ""},
-    {"Leased Item    ", ""},         {"Bank Code    ", ""},
-    {"Bank Name    ", ""},           {"Branch Code     ", ""},
-    {"Department Code     ", ""},    {"Department Name     ", ""},
-    {"Lease Term    ", "  Years"},   {"Lease Term Months    ", "  Months"},
-    {"Start Date     ", ""},         {"Term Date    ", ""},
-    {"Lease Value    ", ""},         {"Residual Value     ", ""},
-    {"Interest Rate     ", "  %"},   {"Monthly Installment     ", ""},
-    {"Amortisation Method    ", ""},
-};
-
-}  // namespace
 
 frmLease::frmLease() : RegisterWindow(LeaseDesign()) {}
 
@@ -154,10 +136,6 @@ void frmLease::mnuReportItem_Click(int index) {
         chooser.SetRegister(Grid());
         chooser.ShowModal();
     }
-}
-
-void frmLease::PrintLease() {
-    PrintEntryBlock(Grid(), kPrintedFields);
 }
 
 }  // namespace vantrelisk::lease

@@ -29,13 +29,9 @@ public:
 
 protected:
     void ShowSearch() override;
-    void PrintEntry() override { PrintLease(); }
     void CreateProgramMenus() override;
 
 private:
-    // The printed block of the current row.
-    void PrintLease();
-
     MenuArray mnuDefaultsItem_;
     MenuArray mnuReportItem_;
 };

@@ -44,6 +44,24 @@ RegisterDesign MakeLeaseDesign() {
     design.printRefusal = QStringLiteral("A Lease must be selected to print. Select a Lease from the grid.");
     design.printRefusalTitle = QStringLiteral("Printing Lease.");
     design.activeColumn = kActiveColumn;
+    // Every column but Active.
+    design.printedEntry.fields = {{"Lease Number    ", kLeaseNumberColumn},
+                                  {"Item Number    ", kItemNoColumn},
+                                  {"Leased Item    ", kLeasedItemColumn},
+                                  {"Bank Code    ", kBankCodeColumn},
+                                  {"Bank Name    ", kBankNameColumn},
+                                  {"Branch Code     ", kBranchCodeColumn},
+                                  {"Department Code     ", kDepartmentCodeColumn},
+                                  {"Department Name     ", kDepartmentNameColumn},
+                                  {"Lease Term    ", kTermYearsColumn, "  Years"},
+                                  {"Lease Term Months    ", kTermMonthsColumn, "  Months"},
+                                  {"Start Date     ", kStartDateColumn},
+                                  {"Term Date    ", kTermDateColumn},
+                                  {"Lease Value    ", kLeaseValueColumn},
+                                  {"Residual Value     ", kResidualValueColumn},
+                                  {"Interest Rate     ", kInterestRateColumn, "  %"},
+                                  {"Monthly Installment     ", kMonthlyInstalmentColumn},
+                                  {"Amortisation Method    ", kAmortisationMethodColumn}};
     design.printDialog = {QStringLiteral("Vantrelisk Lease - Print"), 120, 840};
     design.about.programName = QStringLiteral("Lease");
     return design;

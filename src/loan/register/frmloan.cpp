@@ -5,10 +5,8 @@
 #include "loan/register/loandesign.h"
 #include "loan/register/loanfile.h"
 #include "loan/register/loanprogram.h"
-#include "shared/forms/printer.h"
 #include "shared/forms/program.h"
 #include "shared/register/filenames.h"
-#include "shared/runtime/numbers.h"
 
 namespace vantrelisk::loan {
 
@@ -21,35 +19,6 @@ int FrequencyRow(const QString& word) {
         if (word == QString::fromLatin1(words[row])) return row;
     }
     return 3;
-}
-
-struct PrintedField {
-    const char* label;    // its trailing blanks separate it from the value
-    const char* pattern;  // applied to the number the text reads as; a text that is none prints as it is
-    const char* suffix;
-};
-
-// The code prints as its text: a code of digits is not an amount.
-constexpr PrintedField kPrintedFields[kLoanColumnCount] = {
-    {"Loan Description    ", nullptr, ""},
-    {"Loan Principal    ", "###,##0.00", ""},
-    {"Loan Term    ", nullptr, "  Years"},
-    {"Variable Principal    ", nullptr, "  Percent"},
-    {"Variable Interest PA    ", nullptr, "  Percent"},
-    {"Variable Principal    ", "###,##0.00", ""},
-    {"Fixed Principal    ", nullptr, "  Percent"},
-    {"Fixed Interst PA    ", nullptr, "   Percent"},
-    {"Fixed Principal    ", "$###,##0.00", ""},
-    {"Payment Time    ", nullptr, ""},
-    {"Installment    ", "$###,##0.00", ""},
-    {"Yearly Payment    ", "$###,##0.00", ""},
-    {"Active    ", nullptr, ""},
-};
-
-QString Formatted(const QString& text, const char* pattern) {
-    const std::string value = text.toStdString();
-    if (!pattern || !IsNumber(value)) return text;
-    return QString::fromStdString(FormatNumber(NumberValue(value), pattern));
 }
 
 }  // namespace
@@ -101,20 +70,6 @@ void frmLoan::EditEntry() {
     else
         details.OptYes().SetValue(true);
     details.ShowModal();
-}
-
-void frmLoan::PrintLoan() {
-    Printer& printer = Printer::Current();
-    GridControl& grid = Grid();
-    printer.SetFontSize(12);
-    printer.Print();
-    printer.SetFontSize(16);
-    for (int k = 0; k < kLoanColumnCount; ++k) {
-        grid.SetCol(k);
-        const PrintedField& field = kPrintedFields[k];
-        printer.Print({{0, QString::fromLatin1(field.label)},
-                       {0, Formatted(grid.Text(), field.pattern) + QString::fromLatin1(field.suffix)}});
-    }
 }
 
 }  // namespace vantrelisk::loan

@@ -22,13 +22,9 @@ public:
 
 protected:
     void ShowSearch() override;
-    void PrintEntry() override { PrintLoan(); }
     void CreateProgramControls() override;
 
 private:
-    // The printed block of the current row.
-    void PrintLoan();
-
     GridControl* GridQuery_ = nullptr;
 };
 

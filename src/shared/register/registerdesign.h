@@ -14,6 +14,23 @@ namespace vantrelisk {
 // The commands of a main window that act on the register or open the program's other windows.
 enum class RegisterCommand { New, Edit, Delete, Search, Amortise };
 
+// One printed line of an entry: the label, the text of a register column and a suffix.
+struct PrintedField {
+    const char* label;  // its trailing blanks separate it from the text
+    int column;
+    const char* suffix = "";
+    const char* format = nullptr;  // "$###,##0.00": applied to a text that reads as a number
+};
+
+// How File Print prints one entry: an empty line at gapSize points, then at fontSize points one line
+// for each field in turn, each label after the indent.
+struct PrintedEntry {
+    int gapSize = 10;
+    int fontSize = 12;
+    QString indent;
+    std::vector<PrintedField> fields;
+};
+
 // A main window as data: what one program's window says and looks like, and its file format.
 // The window's procedures are RegisterWindow's; what a program does itself is its hooks.
 struct RegisterDesign {
@@ -60,6 +77,7 @@ struct RegisterDesign {
     QString printRefusal;  // question box with OK: File Print without a selected entry
     QString printRefusalTitle;
     int activeColumn = 0;  // Print All compares its text with "Yes" and "No"
+    PrintedEntry printedEntry;
     PrintDialogVariant printDialog;
     AboutVariant about;
 };

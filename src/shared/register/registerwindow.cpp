@@ -10,6 +10,7 @@
 #include "shared/forms/program.h"
 #include "shared/register/filenames.h"
 #include "shared/register/registerfile.h"
+#include "shared/runtime/numbers.h"
 #include "shared/runtime/recordfile.h"
 #include "shared/runtime/runtimeerror.h"
 
@@ -18,6 +19,12 @@ namespace vantrelisk {
 namespace {
 Program& program() {
     return Program::Current();
+}
+
+QString PrintedText(const QString& text, const char* format) {
+    const std::string value = text.toStdString();
+    if (!format || !IsNumber(value)) return text;
+    return QString::fromStdString(FormatNumber(NumberValue(value), format));
 }
 
 bool AskSaveFirst() {
@@ -160,22 +167,22 @@ void RegisterWindow::mnuFileItem_Click(int index) {
     filePath_.clear();
     try {
         switch (index) {
-            case 0:
+            case FileNew:
                 NewFile();
                 break;
-            case 1:
+            case FileOpen:
                 OpenFile();
                 break;
-            case 3:
+            case FileSave:
                 SaveFile();
                 break;
-            case 4:
+            case FileSaveAs:
                 SaveFileAs();
                 break;
-            case 6:
+            case FilePrint:
                 PrintRegister();
                 break;
-            case 8:
+            case FileExit:
                 SaveFirst();
                 desktop().End();
                 break;
@@ -363,6 +370,21 @@ void RegisterWindow::PrintRegister() {
     }
     desktop().SetMousePointer(pointers::Normal);
     printer.EndDoc();
+}
+
+// The current row's block; the grid is left on the last column printed.
+void RegisterWindow::PrintEntry() {
+    const PrintedEntry& entry = design_.printedEntry;
+    Printer& printer = Printer::Current();
+    GridControl& grid = Grid();
+    printer.SetFontSize(entry.gapSize);
+    printer.Print();
+    printer.SetFontSize(entry.fontSize);
+    for (const PrintedField& field : entry.fields) {
+        grid.SetCol(field.column);
+        printer.Print(entry.indent + QString::fromLatin1(field.label) +
+                      PrintedText(grid.Text(), field.format) + QString::fromLatin1(field.suffix));
+    }
 }
 
 }  // namespace vantrelisk

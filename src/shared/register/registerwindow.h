@@ -12,6 +12,16 @@
 
 namespace vantrelisk {
 
+// The File menu's items by position; the positions between them are separators.
+enum FileMenuItem : int {
+    FileNew = 0,
+    FileOpen = 1,
+    FileSave = 3,
+    FileSaveAs = 4,
+    FilePrint = 6,
+    FileExit = 8
+};
+
 // A program's main window: the register grid, the logo, the picture toolbar, the File, command
 // and Help menus, the start-up notice, the caption, saving and closing, Delete and the print loop,
 // all as its RegisterDesign says. The program supplies the hooks below.
@@ -59,7 +69,7 @@ public:
     // Runs a command of the command menu or the toolbar.
     void RunCommand(RegisterCommand command);
 
-    // File: 0 New, 1 Open, 3 Save, 4 Save As, 6 Print, 8 Exit, under one error trap.
+    // A FileMenuItem, under one error trap.
     void mnuFileItem_Click(int index);
     // The design's command menu, by item.
     void mnuGridItem_Click(int index);
@@ -72,10 +82,8 @@ protected:
     const RegisterDesign& Design() const { return design_; }
     static bool PointerNormal();
 
-    // The program's search dialog (shown only while the pointer is normal) and the printed block
-    // of the current row.
+    // The program's search dialog, shown only while the pointer is normal.
     virtual void ShowSearch() = 0;
-    virtual void PrintEntry() = 0;
     // The program's own menus, created between the command menu and Help.
     virtual void CreateProgramMenus() {}
     // The program's own controls, created after the grid.
@@ -99,6 +107,7 @@ private:
     void SaveFile();
     void SaveFileAs();
     void PrintRegister();
+    void PrintEntry();
     void ShowCaption();
     void WrongFile();
     void ReportFileFailure(int errorNumber, const QString& reason);

@@ -50,9 +50,9 @@ TEST_F(CommandsTest, DeleteAndAmortiseRefuseWithoutASelectedLease) {
              test::SetLeases(t.form.Grid(), {test::SampleLease(QStringLiteral("A")),
                                              test::SampleLease(QStringLiteral("B"))});
              t.desktop.AnswerFileDialog(path);
-             t.form.mnuFileItem_Click(4);
+             t.form.mnuFileItem_Click(FileSaveAs);
              t.desktop.AnswerFileDialog(path);
-             t.form.mnuFileItem_Click(1);
+             t.form.mnuFileItem_Click(FileOpen);
          }},
         {"an empty cell within a lease row",
          [](CommandsTest& t) {

@@ -15,8 +15,6 @@
 namespace vantrelisk::lease {
 namespace {
 
-enum FileItem { New = 0, Open = 1, Save = 3, SaveAsItem = 4, Exit = 8 };
-
 QByteArray Contents(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
@@ -60,13 +58,13 @@ protected:
     void SaveAs(const QString& path, std::initializer_list<MsgAnswer> then = {}) {
         desktop.AnswerFileDialog(path);
         for (MsgAnswer answer : then) desktop.AnswerBox(answer);
-        form.mnuFileItem_Click(SaveAsItem);
+        form.mnuFileItem_Click(FileSaveAs);
     }
 
     void OpenFile(const QString& path, std::initializer_list<MsgAnswer> then = {}) {
         desktop.AnswerFileDialog(path);
         for (MsgAnswer answer : then) desktop.AnswerBox(answer);
-        form.mnuFileItem_Click(Open);
+        form.mnuFileItem_Click(FileOpen);
     }
 
     QString Caption() { return form.Caption(); }
@@ -184,12 +182,12 @@ TEST_F(FileMenuTest, ACancelledDialogAbandonsTheCommandSilently) {
     AddLease(Lease(QStringLiteral("K"), QStringLiteral("1")));
     desktop.AnswerBox(MsgAnswer::No);
     desktop.AnswerFileDialog(std::nullopt);
-    form.mnuFileItem_Click(Open);
+    form.mnuFileItem_Click(FileOpen);
     EXPECT_EQ(form.Grid().Rows(), 3);
     EXPECT_EQ(Caption(), kPrefix + QStringLiteral("Untitled"));
 
     desktop.AnswerFileDialog(std::nullopt);
-    form.mnuFileItem_Click(SaveAsItem);
+    form.mnuFileItem_Click(FileSaveAs);
     EXPECT_EQ(program.DataChanged, True);
     EXPECT_EQ(desktop.boxes.size(), 2u);
     EXPECT_EQ(desktop.MousePointer(), pointers::Normal);
@@ -212,7 +210,7 @@ TEST_F(FileMenuTest, SaveAsOntoAnExistingFileAsksFirst) {
 
     // A rejected name never becomes the current file: Save still writes to the one in the caption.
     SaveAs(desktop.Path(QStringLiteral("wrong.txt")), {MsgAnswer::No});
-    form.mnuFileItem_Click(Save);
+    form.mnuFileItem_Click(FileSave);
     EXPECT_EQ(Contents(other).size(), 225);
 
     SaveAs(path, {MsgAnswer::Yes});
@@ -224,12 +222,12 @@ TEST_F(FileMenuTest, SaveAsksForANameOnlyWhenUntitledAndAcceptsAnyExtension) {
     AddLease(Lease(QStringLiteral("S"), QStringLiteral("1")));
     const QString path = desktop.Path(QStringLiteral("register.dat"));
     desktop.AnswerFileDialog(path);
-    form.mnuFileItem_Click(Save);
+    form.mnuFileItem_Click(FileSave);
     EXPECT_EQ(Contents(path).size(), 225);
     EXPECT_EQ(Caption(), kPrefix + path);
 
     AddLease(Lease(QStringLiteral("T"), QStringLiteral("1")));
-    form.mnuFileItem_Click(Save);  // titled: no dialog, no question
+    form.mnuFileItem_Click(FileSave);  // titled: no dialog, no question
     EXPECT_EQ(Contents(path).size(), 450);
     EXPECT_EQ(program.DataChanged, False);
 }
@@ -250,14 +248,14 @@ TEST_F(FileMenuTest, NewAsksToSaveUnsavedChanges) {
     // Yes, then Cancel in the save dialog: nothing changes.
     desktop.AnswerBox(MsgAnswer::Yes);
     desktop.AnswerFileDialog(std::nullopt);
-    form.mnuFileItem_Click(New);
+    form.mnuFileItem_Click(FileNew);
     EXPECT_EQ(desktop.boxes.back().text, QStringLiteral("Save file before exiting?"));
     EXPECT_EQ(desktop.boxes.back().title, QStringLiteral("Save File?"));
     EXPECT_EQ(form.Grid().Rows(), 3);
     EXPECT_EQ(program.DataChanged, True);
 
     desktop.AnswerBox(MsgAnswer::No);
-    form.mnuFileItem_Click(New);
+    form.mnuFileItem_Click(FileNew);
     EXPECT_EQ(form.Grid().Rows(), 2);
     EXPECT_EQ(form.Grid().TextMatrix(1, 0), QString());
     EXPECT_EQ(form.Grid().Row(), 1);
@@ -271,13 +269,13 @@ TEST_F(FileMenuTest, ExitSavesFirstAndACancelKeepsTheProgramRunning) {
     AddLease(Lease(QStringLiteral("A"), QStringLiteral("1")));
     desktop.AnswerBox(MsgAnswer::Yes);
     desktop.AnswerFileDialog(std::nullopt);
-    form.mnuFileItem_Click(Exit);
+    form.mnuFileItem_Click(FileExit);
     EXPECT_FALSE(desktop.ended);
 
     const QString path = desktop.Path(QStringLiteral("exit.lea"));
     desktop.AnswerBox(MsgAnswer::Yes);
     desktop.AnswerFileDialog(path);
-    form.mnuFileItem_Click(Exit);
+    form.mnuFileItem_Click(FileExit);
     EXPECT_TRUE(desktop.ended);
     EXPECT_EQ(Contents(path).size(), 225);
 }
@@ -325,7 +323,7 @@ TEST_F(FileMenuTest, AFailedSaveAsLeavesTheCurrentFileAndTheCaptionAsTheyWere) {
     EXPECT_EQ(Caption(), kPrefix + saved);
     EXPECT_EQ(form.DlgOpen().FileName(), saved);
     EXPECT_EQ(program.DataChanged, True);
-    form.mnuFileItem_Click(Save);  // no dialog: the current file is still the saved one
+    form.mnuFileItem_Click(FileSave);  // no dialog: the current file is still the saved one
     EXPECT_EQ(Contents(saved).size(), 2 * 225);
 }
 

@@ -13,8 +13,6 @@
 namespace vantrelisk::lease {
 namespace {
 
-constexpr int kPrintItem = 6;
-
 // A lease of 5 years at 7.5 %.
 QStringList PrintedLease(const QString& number, const QString& active) {
     QStringList lease = test::SampleLease(number, QStringLiteral("1"), active);
@@ -61,7 +59,7 @@ protected:
         });
     }
 
-    void Print() { form.mnuFileItem_Click(kPrintItem); }
+    void Print() { form.mnuFileItem_Click(FilePrint); }
 
     test::ScriptedDesktop desktop;
     LeaseProgram program;

@@ -13,8 +13,6 @@
 namespace vantrelisk::loan::test {
 namespace {
 
-constexpr int kOpen = 1, kSave = 3, kSaveAs = 4, kPrint = 6;
-
 QByteArray Contents(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
@@ -42,11 +40,11 @@ protected:
 
     void SaveAs(const QString& path) {
         desktop.AnswerFileDialog(path);
-        main.mnuFileItem_Click(kSaveAs);
+        main.mnuFileItem_Click(FileSaveAs);
     }
     void Open(const QString& path) {
         desktop.AnswerFileDialog(path);
-        main.mnuFileItem_Click(kOpen);
+        main.mnuFileItem_Click(FileOpen);
     }
 };
 
@@ -77,7 +75,7 @@ TEST_F(LoanFileMenuTest, SavedFilesEndWithTheBlankRecord) {
     big[Installment] = QStringLiteral("$1,234,567.89");
     SetLoans(Register(), {SampleLoan(QStringLiteral("CAR")),
                           SampleLoan(QStringLiteral("BOAT"), QStringLiteral("No")), big});
-    main.mnuFileItem_Click(kSave);
+    main.mnuFileItem_Click(FileSave);
     const QByteArray bytes = Contents(path);
     ASSERT_EQ(bytes.size(), 456);
     EXPECT_EQ(bytes.left(114), Record(SampleLoan(QStringLiteral("CAR"))));
@@ -126,13 +124,13 @@ TEST_F(LoanFileMenuTest, RefusedNamesLeaveTheCurrentFile) {
 
     desktop.AnswerFileDialog(desktop.Path(QStringLiteral("missing.loa")));
     desktop.AnswerBox(MsgAnswer::Yes);
-    main.mnuFileItem_Click(kOpen);
+    main.mnuFileItem_Click(FileOpen);
     desktop.AnswerFileDialog(desktop.Path(QStringLiteral("loans.txt")));
     desktop.AnswerBox(MsgAnswer::No);
-    main.mnuFileItem_Click(kSaveAs);
+    main.mnuFileItem_Click(FileSaveAs);
     desktop.AnswerFileDialog(existing);
     desktop.AnswerBox(MsgAnswer::No);
-    main.mnuFileItem_Click(kSaveAs);
+    main.mnuFileItem_Click(FileSaveAs);
     ASSERT_EQ(desktop.boxes.size(), 3u);
     for (int k : {0, 1}) {
         EXPECT_EQ(desktop.boxes[k].text, QStringLiteral("This is not a loan file. Select a loan file."));
@@ -146,7 +144,7 @@ TEST_F(LoanFileMenuTest, RefusedNamesLeaveTheCurrentFile) {
     EXPECT_EQ(main.Caption(), QStringLiteral("Vantrelisk Information Technology Loan - ") + current);
     EXPECT_EQ(Codes(Register()), (QStringList{"CAR", ""}));
 
-    main.mnuFileItem_Click(kSave);
+    main.mnuFileItem_Click(FileSave);
     EXPECT_EQ(Contents(current).size(), 228);
     EXPECT_EQ(Contents(existing), QByteArray("keep"));
 }
@@ -183,7 +181,7 @@ TEST_F(LoanFileMenuTest, SaveAfterAQueryByExampleWritesOnlyTheLoansShown) {
     });
     main.NewEntry();
     EXPECT_EQ(Codes(Register()), (QStringList{"CAR", "HOME", ""}));
-    main.mnuFileItem_Click(kSave);
+    main.mnuFileItem_Click(FileSave);
     EXPECT_EQ(Contents(path), Record(SampleLoan(QStringLiteral("CAR"))) +
                                   Record(SampleLoan(QStringLiteral("HOME"))) + kBlankRecord);
 }
@@ -219,7 +217,7 @@ TEST_F(LoanPrintingTest, TheSelectedLoanPrintsItsThirteenLines) {
     Register().SetRow(1);
     Register().SetCol(3);
     ChooseOptions({});
-    main.mnuFileItem_Click(kPrint);
+    main.mnuFileItem_Click(FilePrint);
     const std::vector<PrintedPage> pages = desktop.Pages();
     ASSERT_EQ(pages.size(), 1u);
     const QStringList expected = {
@@ -249,7 +247,7 @@ TEST_F(LoanPrintingTest, PrintAllPrintsTheActiveLoansTwoToAPage) {
               SampleLoan(QStringLiteral("C")), SampleLoan(QStringLiteral("D"))});
     Register().SetRow(2);
     ChooseOptions({1});
-    main.mnuFileItem_Click(kPrint);
+    main.mnuFileItem_Click(FilePrint);
     const std::vector<PrintedPage> pages = desktop.Pages();
     ASSERT_EQ(pages.size(), 2u);
     QStringList codes;
@@ -266,7 +264,7 @@ TEST_F(LoanPrintingTest, PrintWithoutASelectedLoanRefuses) {
     SetLoans(Register(), {SampleLoan(QStringLiteral("A"))});
     Register().SetRow(2);
     desktop.AnswerBox();
-    main.mnuFileItem_Click(kPrint);
+    main.mnuFileItem_Click(FilePrint);
     ASSERT_EQ(desktop.boxes.size(), 1u);
     EXPECT_EQ(desktop.boxes[0].text,
               QStringLiteral("A Loan must be selected to print. Select a Loan from the grid."));

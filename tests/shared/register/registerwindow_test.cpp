@@ -9,7 +9,6 @@
 
 #include "failingreads.h"
 #include "shared/forms/desktop.h"
-#include "shared/forms/printer.h"
 #include "shared/forms/program.h"
 #include "support/formlayout.h"
 #include "support/registerchecks.h"
@@ -54,6 +53,7 @@ const RegisterDesign& ThingDesign() {
         d.printRefusal = QStringLiteral("Select a Thing to print.");
         d.printRefusalTitle = QStringLiteral("Printing Thing.");
         d.activeColumn = 2;
+        d.printedEntry.fields = {{"Thing ", 0}};
         d.printDialog = {QStringLiteral("Thing - Print"), 240, 1080};
         d.about.programName = QStringLiteral("Thing");
         return d;
@@ -70,7 +70,6 @@ protected:
     void NewEntry() override { ran.push_back(QStringLiteral("new")); }
     void EditEntry() override { ran.push_back(QStringLiteral("edit ") + Grid().TextMatrix(Grid().Row(), 0)); }
     void ShowSearch() override { ran.push_back(QStringLiteral("search")); }
-    void PrintEntry() override { Printer::Current().Print({{0, Grid().TextMatrix(Grid().Row(), 0)}}); }
 };
 
 QByteArray Contents(const QString& path) {
@@ -154,27 +153,27 @@ TEST_F(RegisterWindowTest, SaveAsAndOpenFollowTheDesignsFileFormatAndTexts) {
     program.DataChanged = True;
     const QString path = desktop.Path(QStringLiteral("one.thg"));
     desktop.AnswerFileDialog(path);
-    form.mnuFileItem_Click(4);
+    form.mnuFileItem_Click(FileSaveAs);
     EXPECT_EQ(Contents(path), QByteArray("A   first Yes\r") + QByteArray(13, ' ') + '\r');
     EXPECT_EQ(form.Caption(), QStringLiteral("Thing - ") + path);
     EXPECT_EQ(program.DataChanged, False);
 
     desktop.AnswerFileDialog(desktop.Path(QStringLiteral("one.lea")));
     desktop.AnswerBox(MsgAnswer::No);
-    form.mnuFileItem_Click(1);
+    form.mnuFileItem_Click(FileOpen);
     EXPECT_EQ(desktop.boxes.back().text, QStringLiteral("This is not a thing file."));
     EXPECT_EQ(desktop.boxes.back().title, QStringLiteral("Thing File Only"));
     EXPECT_EQ(form.DlgOpen().FileName(), path);
 
     desktop.AnswerFileDialog(path);
     desktop.AnswerBox(MsgAnswer::No);
-    form.mnuFileItem_Click(4);
+    form.mnuFileItem_Click(FileSaveAs);
     EXPECT_EQ(desktop.boxes.back().title, QStringLiteral("Over Write?"));
 
-    form.mnuFileItem_Click(0);
+    form.mnuFileItem_Click(FileNew);
     EXPECT_EQ(form.Caption(), QStringLiteral("Thing - Untitled"));
     desktop.AnswerFileDialog(path);
-    form.mnuFileItem_Click(1);
+    form.mnuFileItem_Click(FileOpen);
     EXPECT_EQ(form.Grid().Rows(), 3);
     EXPECT_EQ(form.Grid().TextMatrix(1, 1), QStringLiteral("first"));
 }
@@ -190,11 +189,11 @@ TEST_F(RegisterWindowTest, PrintAllPrintsTheChosenKindByTheDesignsActiveColumn) 
         options.cmdPrint_Click();
     });
     desktop.AnswerPrinterDialog(true);
-    form.mnuFileItem_Click(6);
+    form.mnuFileItem_Click(FilePrint);
     const auto pages = desktop.Pages();
     ASSERT_EQ(pages.size(), 2u);
-    EXPECT_EQ(pages[0].Text(), (QStringList{"B", "C"}));
-    EXPECT_EQ(pages[1].Text(), (QStringList{"D"}));
+    EXPECT_EQ(pages[0].Text(), (QStringList{"", "Thing B", "", "Thing C"}));
+    EXPECT_EQ(pages[1].Text(), (QStringList{"", "Thing D"}));
 }
 
 // A register of one saved entry, and a file that cannot be read: Open refuses it with a box that names
@@ -205,13 +204,13 @@ protected:
         RegisterWindowTest::SetUp();
         SetEntries({{"A", "first", "Yes"}});
         desktop.AnswerFileDialog(saved);
-        form.mnuFileItem_Click(4);
+        form.mnuFileItem_Click(FileSaveAs);
     }
 
     void ExpectOpenRefused(const QString& path, const QString& reason) {
         desktop.AnswerFileDialog(path);
         desktop.AnswerBox();
-        form.mnuFileItem_Click(1);
+        form.mnuFileItem_Click(FileOpen);
         ASSERT_FALSE(desktop.boxes.empty());
         EXPECT_EQ(desktop.boxes.back().icon, MsgIcon::Critical);
         EXPECT_EQ(desktop.boxes.back().text,
@@ -225,7 +224,7 @@ protected:
         // The next save goes to the file the register came from.
         const QByteArray unread = Contents(path);
         form.Grid().SetTextMatrix(1, 1, QStringLiteral("second"));
-        form.mnuFileItem_Click(3);
+        form.mnuFileItem_Click(FileSave);
         EXPECT_EQ(Contents(saved).left(14), QByteArray("A   secondYes\r"));
         EXPECT_EQ(Contents(path), unread);
     }
