@@ -199,37 +199,19 @@ void frmTermDepositDetails::cmdAdd_Click() {
                          MsgButtons::OK, QStringLiteral("Vantrelisk Information Technology"));
         return;
     }
-    GridControl& grid = Forms<frmTermDeposit>().Grid();
-    bool found = false;
-    grid.SetRow(0);
-    do {
-        grid.SetRow(grid.Row() + 1);
-        grid.SetCol(kAccountNumberColumn);
-        if (grid.Text() != txtAccountNumber().Text()) continue;
-        if (desktop().MsgBox(QStringLiteral("This Account Number already exists. Modify this existing Term "
-                                            "Deposit by over writing?"),
-                             MsgIcon::Question, MsgButtons::YesNo,
-                             QStringLiteral("Over Write Term Deposit?")) == MsgAnswer::No) {
-            return;
-        }
-        found = true;
-        Program::Current().DataChanged = True;
-    } while (!found && grid.Row() < grid.Rows() - 1);
-    if (!found) grid.SetRows(grid.Rows() + 1);
-
-    const QString cells[kTermDepositColumnCount] = {
+    EntryWrite entry;
+    entry.key = {{kAccountNumberColumn, txtAccountNumber().Text()}};
+    entry.overwriteQuestion = QStringLiteral(
+        "This Account Number already exists. Modify this existing Term Deposit by over writing?");
+    entry.overwriteTitle = QStringLiteral("Over Write Term Deposit?");
+    entry.cells = {
         Trimmed(txtAccountNumber().Text()),  Trimmed(txtSaveEachMonth().Text()),
         Trimmed(txtInterest().Text()),       Trimmed(txtTermYears().Text()),
         Trimmed(txtTermMonths().Text()),     QString::fromStdString(ShortDateText(DTPicStartDate().Value())),
         Trimmed(lblTermDate().Caption()),    Trimmed(txtAccountBalance().Text()),
         Trimmed(lblFutureValue().Caption()), OptYes().Value() ? QStringLiteral("Yes") : QStringLiteral("No"),
     };
-    for (int k = 0; k < kTermDepositColumnCount; ++k) {
-        grid.SetCol(k);
-        grid.SetText(cells[k]);
-    }
-    Program::Current().DataChanged = True;
-    Unload();
+    Forms<frmTermDeposit>().WriteEntry(*this, entry);
 }
 
 void frmTermDepositDetails::cmdCancel_Click() {

@@ -301,27 +301,13 @@ void frmLeaseDetails::cmdAdd_Click() {
                          MsgButtons::OK, QStringLiteral("Lease"));
         return;
     }
-    GridControl& grid = Forms<frmLease>().Grid();
-    bool found = false;
-    grid.SetRow(0);
-    do {
-        grid.SetRow(grid.Row() + 1);
-        grid.SetCol(kLeaseNumberColumn);
-        if (txtLeaseNumber().Text() != grid.Text()) continue;
-        grid.SetCol(kItemNoColumn);
-        if (txtItemNumber().Text() != grid.Text()) continue;
-        if (desktop().MsgBox(
-                QStringLiteral("This Lease Number and Item Number already exists. Modify this existing "
-                               "Lease by over writing Lease Details?"),
-                MsgIcon::Question, MsgButtons::YesNo, QStringLiteral("Over Write Lease?")) == MsgAnswer::No) {
-            return;
-        }
-        found = true;
-        Program::Current().DataChanged = True;
-    } while (!found && grid.Row() < grid.Rows() - 1);
-    if (!found) grid.SetRows(grid.Rows() + 1);
-
-    const QString values[kLeaseColumnCount] = {
+    EntryWrite entry;
+    entry.key = {{kLeaseNumberColumn, txtLeaseNumber().Text()}, {kItemNoColumn, txtItemNumber().Text()}};
+    entry.overwriteQuestion = QStringLiteral(
+        "This Lease Number and Item Number already exists. Modify this existing Lease by over writing Lease "
+        "Details?");
+    entry.overwriteTitle = QStringLiteral("Over Write Lease?");
+    entry.cells = {
         QText(Trim(StdText(txtLeaseNumber().Text()))),
         QText(Trim(StdText(txtItemNumber().Text()))),
         txtLeaseItem().Text(),
@@ -341,12 +327,7 @@ void frmLeaseDetails::cmdAdd_Click() {
         OptStraightLine().Value() ? QStringLiteral("Straight Line") : QStringLiteral("Reducing Balance"),
         OptYes().Value() ? QStringLiteral("Yes") : QStringLiteral("No"),
     };
-    for (int k = 0; k < kLeaseColumnCount; ++k) {
-        grid.SetCol(k);
-        grid.SetText(values[k]);
-    }
-    Program::Current().DataChanged = True;
-    Unload();
+    Forms<frmLease>().WriteEntry(*this, entry);
 }
 
 void frmLeaseDetails::cmdCancel_Click() {

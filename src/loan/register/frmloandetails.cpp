@@ -325,30 +325,20 @@ void frmLoanDetails::cmdOK_Click() {
         txtLoanRec(kLastSplitBox).SetFocus();
         return;
     }
-    GridControl& grid = Forms<frmLoan>().Grid();
-    grid.SetCol(LoanCode);
-    bool found = false;
-    for (int row = 1; row < grid.Rows() && !found; ++row) {
-        grid.SetRow(row);
-        if (grid.Text() != code) continue;
-        if (desktop().MsgBox(
-                QStringLiteral(
-                    "This loan description already exists. Modify the existing loan by over writing?"),
-                MsgIcon::Question, MsgButtons::YesNo, QStringLiteral("Over Write")) == MsgAnswer::No)
-            return;
-        found = true;
-    }
-    if (!found) grid.SetRows(grid.Rows() + 1);
-
+    EntryWrite entry;
+    entry.key = {{LoanCode, code}};
+    entry.overwriteQuestion =
+        QStringLiteral("This loan description already exists. Modify the existing loan by over writing?");
+    entry.overwriteTitle = QStringLiteral("Over Write");
     const int chosen = LoanProgram::Current().RepaymentFrequency - 1;
-    grid.SetTextMatrix(grid.Row(), LoanCode, code);
-    for (int k = 0; k <= kLastSplitBox; ++k) grid.SetTextMatrix(grid.Row(), k + 1, txtLoanRec(k).Text());
-    grid.SetTextMatrix(grid.Row(), RepaymentTime, QString::fromLatin1(kFrequencyWords[chosen]));
-    grid.SetTextMatrix(grid.Row(), Installment, Cel(3 * chosen).Caption());
-    grid.SetTextMatrix(grid.Row(), YearlyPayment, Cel(3 * chosen + 1).Caption());
-    grid.SetTextMatrix(grid.Row(), Active, OptYes().Value() ? QStringLiteral("Yes") : QStringLiteral("No"));
-    LoanProgram::Current().DataChanged = True;
-    Unload();
+    entry.cells.push_back(code);
+    for (int k = 0; k <= kLastSplitBox; ++k) entry.cells.push_back(txtLoanRec(k).Text());
+    entry.cells.push_back(QString::fromLatin1(kFrequencyWords[chosen]));
+    entry.cells.push_back(Cel(3 * chosen).Caption());
+    entry.cells.push_back(Cel(3 * chosen + 1).Caption());
+    entry.cells.push_back(OptYes().Value() ? QStringLiteral("Yes") : QStringLiteral("No"));
+    entry.endOnLastColumn = false;
+    Forms<frmLoan>().WriteEntry(*this, entry);
 }
 
 void frmLoanDetails::cmdQuery_Click() {

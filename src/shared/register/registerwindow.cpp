@@ -300,6 +300,30 @@ void RegisterWindow::DeleteEntry() {
     }
 }
 
+void RegisterWindow::WriteEntry(Form& entryForm, const EntryWrite& entry) {
+    GridControl& grid = Grid();
+    bool found = false;
+    grid.SetRow(0);
+    do {
+        grid.SetRow(grid.Row() + 1);
+        found = std::all_of(entry.key.begin(), entry.key.end(), [&grid](const auto& cell) {
+            grid.SetCol(cell.first);
+            return grid.Text() == cell.second;
+        });
+        if (found && desktop().MsgBox(entry.overwriteQuestion, MsgIcon::Question, MsgButtons::YesNo,
+                                      entry.overwriteTitle) == MsgAnswer::No)
+            return;
+    } while (!found && grid.Row() < grid.Rows() - 1);
+    if (!found) grid.SetRows(grid.Rows() + 1);
+
+    const int row = grid.Row();
+    const int cols = static_cast<int>(entry.cells.size());
+    for (int k = 0; k < cols; ++k) grid.SetTextMatrix(row, k, entry.cells[static_cast<std::size_t>(k)]);
+    if (entry.endOnLastColumn) grid.SetCol(cols - 1);
+    program().DataChanged = True;
+    entryForm.Unload();
+}
+
 void RegisterWindow::RunCommand(RegisterCommand command) {
     switch (command) {
         case RegisterCommand::New:

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QString>
+#include <utility>
+#include <vector>
 
 #include "shared/forms/commondialog.h"
 #include "shared/forms/controls.h"
@@ -20,6 +22,18 @@ enum FileMenuItem : int {
     FileSaveAs = 4,
     FilePrint = 6,
     FileExit = 8
+};
+
+// An entry form's entry as it goes back into the register.
+struct EntryWrite {
+    // The cells that find the entry's row, each compared exactly (case and blanks count), in turn.
+    std::vector<std::pair<int, QString>> key;
+    // Asked with Yes and No on the first row whose key matches.
+    QString overwriteQuestion;
+    QString overwriteTitle;
+    std::vector<QString> cells;  // the row's texts from column 0 on
+    // The current cell ends on the written row's last column, or else stays on its last key column.
+    bool endOnLastColumn = true;
 };
 
 // A program's main window: the register grid, the logo, the picture toolbar, the File, command
@@ -66,6 +80,11 @@ public:
     // without a selected entry.
     void DeleteEntry();
     virtual void AmortiseEntry() {}
+    // Writes an entry form's entry into the register and unloads the form. Rows 1 to Rows-1 are
+    // searched for the key: on the first match No leaves everything as it is (the current cell on
+    // that row's last key cell, the form open) and Yes chooses that row; without a match the trailing
+    // blank row takes the entry and a new blank row trails it. Then DataChanged is True.
+    void WriteEntry(Form& entryForm, const EntryWrite& entry);
     // Runs a command of the command menu or the toolbar.
     void RunCommand(RegisterCommand command);
 

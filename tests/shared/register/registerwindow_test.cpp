@@ -72,6 +72,15 @@ protected:
     void ShowSearch() override { ran.push_back(QStringLiteral("search")); }
 };
 
+// An entry form with nothing on it: the register window unloads it once the entry is written.
+class frmThingEntry : public Form {
+public:
+    frmThingEntry() : Form(QStringLiteral("frmThingEntry")) {}
+
+protected:
+    void CreateControls() override {}
+};
+
 QByteArray Contents(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
@@ -146,6 +155,48 @@ TEST_F(RegisterWindowTest, TheSelectionNeedsAnEntryRowWhereTheDesignSaysSo) {
     EXPECT_EQ(form.Grid().Rows(), 3);
     EXPECT_EQ(form.Grid().TextMatrix(1, 0), QStringLiteral("B"));
     EXPECT_EQ(program.DataChanged, True);
+}
+
+TEST_F(RegisterWindowTest, AnEntryIsWrittenOverItsKeysRowOnYesOrElseIntoTheTrailingBlankRow) {
+    SetEntries({{"A", "first", "Yes"}, {"B", "first", "No"}});
+    auto& entryForm = Forms<frmThingEntry>();
+    EntryWrite entry;
+    entry.key = {{0, QStringLiteral("B")}, {1, QStringLiteral("first")}};
+    entry.overwriteQuestion = QStringLiteral("Over write the Thing?");
+    entry.overwriteTitle = QStringLiteral("Over Write Thing");
+    entry.cells = {QStringLiteral("B"), QStringLiteral("first"), QStringLiteral("Yes")};
+
+    entryForm.Load();
+    desktop.AnswerBox(MsgAnswer::No);
+    form.WriteEntry(entryForm, entry);
+    EXPECT_EQ(desktop.boxes.back().text, QStringLiteral("Over write the Thing?"));
+    EXPECT_EQ(desktop.boxes.back().title, QStringLiteral("Over Write Thing"));
+    EXPECT_EQ(desktop.boxes.back().buttons, MsgButtons::YesNo);
+    EXPECT_EQ(form.Grid().TextMatrix(2, 2), QStringLiteral("No"));
+    EXPECT_EQ(form.Grid().Row(), 2);
+    EXPECT_EQ(form.Grid().Col(), 1);
+    EXPECT_EQ(program.DataChanged, False);
+    EXPECT_TRUE(entryForm.Loaded());
+
+    desktop.AnswerBox(MsgAnswer::Yes);
+    form.WriteEntry(entryForm, entry);
+    EXPECT_EQ(form.Grid().Rows(), 4);
+    EXPECT_EQ(form.Grid().TextMatrix(2, 2), QStringLiteral("Yes"));
+    EXPECT_EQ(form.Grid().Col(), 2);
+    EXPECT_EQ(program.DataChanged, True);
+    EXPECT_FALSE(entryForm.Loaded());
+
+    // The key is compared exactly; the current cell may stay on the key column.
+    entry.cells[0] = entry.key[0].second = QStringLiteral("b");
+    entry.endOnLastColumn = false;
+    const std::size_t boxes = desktop.boxes.size();
+    form.WriteEntry(entryForm, entry);
+    EXPECT_EQ(desktop.boxes.size(), boxes);
+    EXPECT_EQ(form.Grid().Rows(), 5);
+    EXPECT_EQ(form.Grid().TextMatrix(3, 0), QStringLiteral("b"));
+    EXPECT_EQ(form.Grid().TextMatrix(4, 0), QString());
+    EXPECT_EQ(form.Grid().Row(), 3);
+    EXPECT_EQ(form.Grid().Col(), 0);
 }
 
 TEST_F(RegisterWindowTest, SaveAsAndOpenFollowTheDesignsFileFormatAndTexts) {
