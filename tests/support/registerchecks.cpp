@@ -6,17 +6,10 @@
 
 #include "shared/forms/program.h"
 #include "shared/register/registerwindow.h"
+#include "support/registerfixture.h"
 #include "support/scripteddesktop.h"
 
 namespace vantrelisk::test {
-
-namespace {
-
-QByteArray Contents(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-}  // namespace
 
 void ExpectReadOnlyRegisterKept(RegisterWindow& window, ScriptedDesktop& desktop, const QString& path,
                                 int entries, const QString& firstCell) {

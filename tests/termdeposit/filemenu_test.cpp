@@ -15,16 +15,8 @@ namespace {
 const QString kPrefix = QStringLiteral("Vantrelisk Information Technology Term Deposit - ");
 const QString kWrongFile = QStringLiteral("This is not a Term Deposit file. Select a Term Deposit file.");
 
-QByteArray Contents(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-void WriteFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
+using vantrelisk::test::Contents;
+using vantrelisk::test::WriteFile;
 
 // One record as the file holds it: the ten fields padded to their widths, then a carriage return.
 QByteArray Record(const QStringList& cells) {
@@ -34,19 +26,7 @@ QByteArray Record(const QStringList& cells) {
     return record + '\r';
 }
 
-class TermDepositFileTest : public test::TermDepositFixture {
-protected:
-    void SaveAs(const QString& path, std::initializer_list<MsgAnswer> then = {}) {
-        desktop.AnswerFileDialog(path);
-        for (MsgAnswer answer : then) desktop.AnswerBox(answer);
-        main().mnuFileItem_Click(FileSaveAs);
-    }
-    void OpenFile(const QString& path, std::initializer_list<MsgAnswer> then = {}) {
-        desktop.AnswerFileDialog(path);
-        for (MsgAnswer answer : then) desktop.AnswerBox(answer);
-        main().mnuFileItem_Click(FileOpen);
-    }
-};
+using TermDepositFileTest = test::TermDepositFixture;
 
 TEST_F(TermDepositFileTest, StartsUntitledWithTheHeadersAfterTheNotice) {
     ASSERT_EQ(desktop.boxes.size(), 1u);
@@ -180,7 +160,7 @@ TEST_F(TermDepositFileTest, TheSaveQuestionAndItsCancelAbandonNew) {
 
 TEST_F(TermDepositFileTest, DeleteAsksFirst) {
     for (const char* account : {"A", "B", "C"}) AddDeposit(test::SampleDeposit(QString::fromLatin1(account)));
-    Select(2);
+    Select(2, kInterestColumn);
     desktop.AnswerBox(MsgAnswer::No);
     main().DeleteEntry();
     EXPECT_EQ(desktop.boxes.back().text, QStringLiteral("Delete the existing Term Deposit?"));
@@ -224,7 +204,7 @@ protected:
 
 TEST_F(TermDepositPrintTest, TheSelectedDepositPrintsItsLabelledLines) {
     AddDeposit(test::SampleDeposit(QStringLiteral("ACC-1")));
-    Select(1);
+    Select(1, kInterestColumn);
     ChooseOptions({});
     main().mnuFileItem_Click(FilePrint);
     const std::vector<PrintedPage> pages = desktop.Pages();
@@ -251,13 +231,13 @@ TEST_F(TermDepositPrintTest, PrintAllTakesTheActiveOrTheInactiveDepositsTwoToAPa
                                                             {"A5", "Yes"}};
     for (const auto& [account, active] : deposits)
         AddDeposit(test::SampleDeposit(QString::fromLatin1(account), QString::fromLatin1(active)));
-    Select(1);
+    Select(1, kInterestColumn);
     ChooseOptions({1});  // Print All, Print Active
     main().mnuFileItem_Click(FilePrint);
     EXPECT_EQ(Blocks(), (std::vector<QStringList>{{"A1", "A2"}, {"A3", "A4"}, {"A5"}}));
 
     desktop.printed.clear();
-    Select(1);
+    Select(1, kInterestColumn);
     ChooseOptions({1, 3});  // Print All, Print Not Active
     main().mnuFileItem_Click(FilePrint);
     EXPECT_EQ(Blocks(), (std::vector<QStringList>{{"N1", "N2"}}));
@@ -265,7 +245,7 @@ TEST_F(TermDepositPrintTest, PrintAllTakesTheActiveOrTheInactiveDepositsTwoToAPa
 
 TEST_F(TermDepositPrintTest, PrintWithoutASelectedDepositIsRefused) {
     AddDeposit(test::SampleDeposit(QStringLiteral("ACC-1")));
-    Select(2);
+    Select(2, kInterestColumn);
     desktop.AnswerBox();
     main().mnuFileItem_Click(FilePrint);
     EXPECT_EQ(

@@ -30,7 +30,7 @@ TEST_F(GrowthWindowTest, ShowsTheDepositInTheStripAndItsGrowthYearByYear) {
     AddDeposit(test::SampleDeposit(QStringLiteral("OTHER")));
     QStringList deposit = test::SampleDeposit(QStringLiteral("ACC-1"));
     AddDeposit(deposit);
-    Select(2);
+    Select(2, kInterestColumn);
     desktop.OnModal(QStringLiteral("frmAmortise"), [&deposit] {
         frmAmortise& window = Forms<frmAmortise>();
         EXPECT_EQ(window.Caption(), QStringLiteral("Lease Amortisation"));
@@ -70,7 +70,7 @@ TEST_F(GrowthWindowTest, AOneYearTableKeepsTheDesignWidths) {
     QStringList deposit = test::SampleDeposit(QStringLiteral("ACC-1"));
     deposit[kTermDateColumn] = QStringLiteral("01/01/2008");
     AddDeposit(deposit);
-    Select(1);
+    Select(1, kInterestColumn);
     int designWidth = 0;
     desktop.OnModal(QStringLiteral("frmAmortise"), [&designWidth] {
         GridControl& table = Forms<frmAmortise>().GridAmortisation();

@@ -38,7 +38,7 @@ protected:
 };
 
 TEST_F(TermDepositSearchTest, TheDialogOfThisProgram) {
-    ShowActive(search);
+    search.Show();
     EXPECT_EQ(search.Caption(), QStringLiteral("Vantrelisk Information Technology Search"));
     EXPECT_EQ(search.ScaleWidth(), 7410);
     EXPECT_EQ(search.ScaleHeight(), 1485);

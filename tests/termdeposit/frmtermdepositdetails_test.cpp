@@ -17,8 +17,6 @@ class TermDepositDetailsTest : public test::TermDepositFixture {
 protected:
     frmTermDepositDetails& form() { return Forms<frmTermDepositDetails>(); }
 
-    void ShowForm() { ShowActive(form()); }
-
     static void Type(TextBox& box, const QString& keys) {
         box.SetFocus();
         QTest::keyClicks(&box, keys);
@@ -35,7 +33,7 @@ protected:
 };
 
 TEST_F(TermDepositDetailsTest, LoadsAtItsDesignValuesWithTodaysTermDateAndNoValue) {
-    ShowForm();
+    form().Show();
     frmTermDepositDetails& f = form();
     EXPECT_EQ(f.Caption(), QStringLiteral("Vantrelisk Information Technology Term Deposit Details"));
     EXPECT_EQ(f.ScaleWidth(), 9045);
@@ -67,12 +65,12 @@ TEST_F(TermDepositDetailsTest, LoadsAtItsDesignValuesWithTodaysTermDateAndNoValu
 }
 
 TEST_F(TermDepositDetailsTest, ControlsFitTheFormWithoutOverlapping) {
-    ShowForm();
+    form().Show();
     vantrelisk::test::ExpectControlsFit(form());
 }
 
 TEST_F(TermDepositDetailsTest, TabOrderFollowsTheDesignAndAccessKeysReachTheNextControl) {
-    ShowForm();
+    form().Show();
     frmTermDepositDetails& f = form();
     const std::vector<QWidget*> order = {&f.txtAccountNumber(),
                                          &f.txtSaveEachMonth(),
@@ -107,7 +105,7 @@ TEST_F(TermDepositDetailsTest, TabOrderFollowsTheDesignAndAccessKeysReachTheNext
 }
 
 TEST_F(TermDepositDetailsTest, CheckBoxesSwitchTheirBoxOnAndBackToZero) {
-    ShowForm();
+    form().Show();
     frmTermDepositDetails& f = form();
     const std::pair<CheckBox*, TextBox*> pairs[] = {{&f.ckSaveMonthOnOff(), &f.txtSaveEachMonth()},
                                                     {&f.ckMonthsOnOff(), &f.txtTermMonths()}};
@@ -145,7 +143,7 @@ TEST_F(TermDepositDetailsTest, FutureValueAndTermDateFollowTheEntriesAsTyped) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.futureValue);
-        ShowForm();
+        form().Show();
         frmTermDepositDetails& f = form();
         Type(f.txtAccountBalance(), QString::fromLatin1(c.balance));
         Type(f.txtInterest(), QString::fromLatin1(c.interest));
@@ -165,7 +163,7 @@ TEST_F(TermDepositDetailsTest, FutureValueAndTermDateFollowTheEntriesAsTyped) {
 }
 
 TEST_F(TermDepositDetailsTest, TermDateOfTheStartDatePlusYearsThenMonths) {
-    ShowForm();
+    form().Show();
     frmTermDepositDetails& f = form();
     f.ckMonthsOnOff().SetValue(1);
     f.txtTermYears().SetText(QStringLiteral("0"));
@@ -223,7 +221,7 @@ TEST_F(TermDepositDetailsTest, KeyFiltersKeepNumbersWithinTheirRanges) {
         {"months: 11", months, "1", 1, 0, '1', "11"},
         {"account: any character", account, "ab", 2, 0, '-', "ab-"},
     };
-    ShowForm();
+    form().Show();
     frmTermDepositDetails& f = form();
     f.ckSaveMonthOnOff().SetValue(1);
     f.ckMonthsOnOff().SetValue(1);
@@ -242,7 +240,7 @@ TEST_F(TermDepositDetailsTest, KeyFiltersKeepNumbersWithinTheirRanges) {
 }
 
 TEST_F(TermDepositDetailsTest, MoneyBoxesShowMoneyTextOnceTheFocusLeaves) {
-    ShowForm();
+    form().Show();
     frmTermDepositDetails& f = form();
     f.ckSaveMonthOnOff().SetValue(1);
     const std::pair<const char*, const char*> cases[] = {
@@ -262,7 +260,7 @@ TEST_F(TermDepositDetailsTest, MoneyBoxesShowMoneyTextOnceTheFocusLeaves) {
 }
 
 TEST_F(TermDepositDetailsTest, AddWritesTheRowAndATrailingBlankRow) {
-    ShowForm();
+    form().Show();
     frmTermDepositDetails& f = form();
     TypeDeposit(QStringLiteral("  ACC-1 "));
     f.OptNo().SetValue(true);
@@ -286,7 +284,7 @@ TEST_F(TermDepositDetailsTest, AddRefusesAnEmptyEntry) {
                                                    {&frmTermDepositDetails::txtAccountBalance, " "},
                                                    {&frmTermDepositDetails::txtSaveEachMonth, ""}};
     for (const auto& [box, text] : emptied) {
-        ShowForm();
+        form().Show();
         frmTermDepositDetails& f = form();
         TypeDeposit(QStringLiteral("ACC-1"));
         (f.*box)().SetText(QString::fromLatin1(text));
@@ -307,7 +305,7 @@ TEST_F(TermDepositDetailsTest, AddRefusesAnEmptyEntry) {
 TEST_F(TermDepositDetailsTest, TheAccountNumberIsSoughtUntrimmedAndCaseSensitive) {
     AddDeposit(test::SampleDeposit(QStringLiteral("ACC-1")));
     for (const char* account : {" ACC-1", "acc-1"}) {
-        ShowForm();
+        form().Show();
         TypeDeposit(QString::fromLatin1(account));
         form().cmdAdd_Click();
     }
@@ -323,7 +321,7 @@ TEST_F(TermDepositDetailsTest, TheOverwriteQuestionDecidesWhetherTheRowIsReplace
     AddDeposit(test::SampleDeposit(QStringLiteral("ACC-1")));
     AddDeposit(test::SampleDeposit(QStringLiteral("Z9")));
 
-    ShowForm();
+    form().Show();
     frmTermDepositDetails& f = form();
     TypeDeposit(QStringLiteral("ACC-1"));
     desktop.AnswerBox(MsgAnswer::No);
@@ -351,7 +349,7 @@ TEST_F(TermDepositDetailsTest, TheOverwriteQuestionDecidesWhetherTheRowIsReplace
 }
 
 TEST_F(TermDepositDetailsTest, CancelWritesNothing) {
-    ShowForm();
+    form().Show();
     TypeDeposit(QStringLiteral("ACC-1"));
     form().cmdCancel_Click();
     EXPECT_FALSE(form().Loaded());
@@ -365,7 +363,7 @@ TEST_F(TermDepositDetailsTest, EditShowsTheStoredTextsWithTheCheckBoxesOff) {
     deposit[kTermMonthsColumn] = QStringLiteral("4");
     deposit[kFutureValueColumn] = QStringLiteral("$9.99");
     AddDeposit(deposit);
-    Select(1);
+    Select(1, kInterestColumn);
     desktop.OnModal(QStringLiteral("frmTermDepositDetails"), [this] {
         frmTermDepositDetails& f = form();
         EXPECT_EQ(f.txtAccountNumber().Text(), QStringLiteral("ACC-1"));
@@ -402,7 +400,7 @@ TEST_F(TermDepositDetailsTest, EditOfTheBlankRowOrOfUnreadableTextsOpensTheForm)
     };
     const Case cases[] = {{2, "", {2008, 2, 29}}, {1, "ODD", {2008, 2, 29}}};
     for (const Case& c : cases) {
-        Select(c.row);
+        Select(c.row, kInterestColumn);
         desktop.OnModal(QStringLiteral("frmTermDepositDetails"), [this, c] {
             EXPECT_EQ(form().txtAccountNumber().Text(), QString::fromLatin1(c.account));
             EXPECT_EQ(form().DTPicStartDate().Value(), c.start);

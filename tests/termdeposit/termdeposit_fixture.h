@@ -3,9 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QStringList>
-#include <QTest>
 
-#include "support/scripteddesktop.h"
+#include "support/registerfixture.h"
 #include "termdeposit/frmtermdeposit.h"
 #include "termdeposit/termdepositcolumns.h"
 #include "termdeposit/termdepositprogram.h"
@@ -27,16 +26,8 @@ inline QStringList SampleDeposit(const QString& account, const QString& active =
 }
 
 // The term deposit program with its main window loaded (the entry form writes into its grid).
-class TermDepositFixture : public ::testing::Test {
+class TermDepositFixture : public vantrelisk::test::RegisterFixture<TermDepositProgram, frmTermDeposit> {
 protected:
-    TermDepositFixture() {
-        desktop.AnswerBox();  // the main window's start-up notice
-        main().Load();
-    }
-
-    frmTermDeposit& main() { return Forms<frmTermDeposit>(); }
-    GridControl& Register() { return main().Grid(); }
-
     // Adds a deposit as the entry form does: into the trailing blank row, then a new blank row.
     void AddDeposit(const QStringList& cells) {
         GridControl& grid = Register();
@@ -44,29 +35,6 @@ protected:
         grid.SetRows(grid.Rows() + 1);
         for (int k = 0; k < kTermDepositColumnCount; ++k) grid.SetTextMatrix(row, k, cells.value(k));
     }
-
-    QStringList RegisterRow(int row) {
-        QStringList cells;
-        for (int k = 0; k < kTermDepositColumnCount; ++k) cells << Register().TextMatrix(row, k);
-        return cells;
-    }
-
-    // Makes the cell current as a click would.
-    void Select(int row, int col = kInterestColumn) {
-        Register().SetRow(row);
-        Register().SetCol(col);
-    }
-
-    // Shows the form active, so that focus events arrive.
-    static void ShowActive(Form& form) {
-        QWidget* window = form.Window();
-        window->show();
-        window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
-    }
-
-    vantrelisk::test::ScriptedDesktop desktop{QStringLiteral("Vantrelisk Term Deposit")};
-    TermDepositProgram program;
 };
 
 }  // namespace vantrelisk::termdeposit::test

@@ -45,7 +45,7 @@ protected:
 
     // The form shown with its calculator open beside the given box, cleared with C.
     void OpenCalculator(int index = 0) {
-        ShowForm();
+        form().Show();
         if (!form().FrameCalc().Visible()) Click(form().cmdCalculator(index));
         Press(QStringLiteral("C"));
     }
@@ -183,7 +183,7 @@ TEST_F(CalculatorTest, ThePendingCalculationOutlivesClosingTheCalculatorAndTheFo
                 break;
             case Close::Form:
                 f.cmdCancel_Click();
-                ShowForm();
+                form().Show();
                 break;
         }
         EXPECT_FALSE(f.FrameCalc().Visible());
@@ -217,7 +217,7 @@ TEST_F(CalculatorTest, ClosingWithAPositiveResultWritesMoneyTextBesideTheButton)
         {"a negative readout", 1, "- 5", "$12,000.00", "$2,000.00", "$12,000.00", "$2,000.00", "$490.73"},
     };
     for (const Case& c : cases) {
-        ShowForm();
+        form().Show();
         frmLeaseDetails& f = form();
         f.txtTermYears().SetText(QStringLiteral("2"));
         f.txtTermMonths().SetText(QStringLiteral("0"));

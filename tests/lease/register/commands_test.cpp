@@ -10,31 +10,18 @@
 #include "lease/register/leasecolumns.h"
 #include "lease/register/leaseprogram.h"
 #include "register/leaserows.h"
-#include "support/scripteddesktop.h"
+#include "support/registerfixture.h"
 
 namespace vantrelisk::lease {
 namespace {
 
 enum LeaseItem { NewItem = 0, EditItem = 1, DeleteItem = 2, SearchItem = 3, AmortiseItem = 4 };
 
-// Members are public so that tables of cases can arrange the fixture.
-class CommandsTest : public ::testing::Test {
+class CommandsTest : public test::RegisterFixture<LeaseProgram, frmLease> {
 public:
-    void SetUp() override {
-        desktop.AnswerBox();  // the start-up notice
-        form.Show();
-    }
-
-    void Select(int row, int col) {
-        form.Grid().SetRow(row);
-        form.Grid().SetCol(col);
-    }
+    void SetUp() override { main().Show(); }
 
     const test::ShownBox& LastBox() { return desktop.boxes.back(); }
-
-    test::ScriptedDesktop desktop;
-    LeaseProgram program;
-    frmLease& form = Forms<frmLease>();
 };
 
 TEST_F(CommandsTest, DeleteAndAmortiseRefuseWithoutASelectedLease) {
@@ -47,61 +34,61 @@ TEST_F(CommandsTest, DeleteAndAmortiseRefuseWithoutASelectedLease) {
         {"no lease", [](CommandsTest&) {}},
         {"right after Open",
          [&path](CommandsTest& t) {
-             test::SetLeases(t.form.Grid(), {test::SampleLease(QStringLiteral("A")),
-                                             test::SampleLease(QStringLiteral("B"))});
+             test::SetLeases(t.main().Grid(), {test::SampleLease(QStringLiteral("A")),
+                                               test::SampleLease(QStringLiteral("B"))});
              t.desktop.AnswerFileDialog(path);
-             t.form.mnuFileItem_Click(FileSaveAs);
+             t.main().mnuFileItem_Click(FileSaveAs);
              t.desktop.AnswerFileDialog(path);
-             t.form.mnuFileItem_Click(FileOpen);
+             t.main().mnuFileItem_Click(FileOpen);
          }},
         {"an empty cell within a lease row",
          [](CommandsTest& t) {
              QStringList lease = test::SampleLease(QStringLiteral("A"));
              lease[2] = QString();
-             test::SetLeases(t.form.Grid(), {lease});
+             test::SetLeases(t.main().Grid(), {lease});
              t.Select(1, 2);
          }},
         {"a blank cell",
          [](CommandsTest& t) {
              QStringList lease = test::SampleLease(QStringLiteral("A"));
              lease[2] = QStringLiteral("   ");
-             test::SetLeases(t.form.Grid(), {lease});
+             test::SetLeases(t.main().Grid(), {lease});
              t.Select(1, 2);
          }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         c.arrange(*this);
-        const int rows = form.Grid().Rows();
+        const int rows = main().Grid().Rows();
         desktop.AnswerBox();
-        form.mnuGridItem_Click(DeleteItem);
+        main().mnuGridItem_Click(DeleteItem);
         EXPECT_EQ(LastBox().text, QStringLiteral("A Lease must be selected from the grid to Delete."));
         EXPECT_EQ(LastBox().title, QStringLiteral("Vantrelisk Lease"));
         EXPECT_EQ(LastBox().icon, MsgIcon::Information);
         desktop.AnswerBox();
-        form.mnuGridItem_Click(AmortiseItem);
+        main().mnuGridItem_Click(AmortiseItem);
         EXPECT_EQ(LastBox().text, QStringLiteral("A Lease must be selected from the grid to amortise."));
         EXPECT_EQ(LastBox().title, QStringLiteral("Amortise Lease"));
-        EXPECT_EQ(form.Grid().Rows(), rows);
+        EXPECT_EQ(main().Grid().Rows(), rows);
     }
 }
 
 TEST_F(CommandsTest, DeleteAsksAndRemovesTheSelectedLease) {
-    test::SetLeases(form.Grid(),
+    test::SetLeases(main().Grid(),
                     {test::SampleLease(QStringLiteral("A")), test::SampleLease(QStringLiteral("B")),
                      test::SampleLease(QStringLiteral("C"))});
     Select(1, 4);
     desktop.AnswerBox(MsgAnswer::No);
-    form.DeleteEntry();
+    main().DeleteEntry();
     EXPECT_EQ(LastBox().text, QStringLiteral("Delete the existing Lease?"));
     EXPECT_EQ(LastBox().title, QStringLiteral("Delete"));
-    EXPECT_EQ(form.Grid().Rows(), 5);
+    EXPECT_EQ(main().Grid().Rows(), 5);
     EXPECT_EQ(program.DataChanged, False);
 
     desktop.AnswerBox(MsgAnswer::Yes);
-    form.DeleteEntry();
-    EXPECT_EQ(form.Grid().Rows(), 4);
-    EXPECT_EQ(form.Grid().TextMatrix(1, 0), QStringLiteral("B"));
+    main().DeleteEntry();
+    EXPECT_EQ(main().Grid().Rows(), 4);
+    EXPECT_EQ(main().Grid().TextMatrix(1, 0), QStringLiteral("B"));
     EXPECT_EQ(program.DataChanged, True);
 }
 
@@ -110,7 +97,7 @@ TEST_F(CommandsTest, EditCopiesTheRowIntoTheEntryForm) {
     lease[10] = QStringLiteral("31/01/2007");
     lease[11] = QStringLiteral("15/03/2009");  // the stored term date wins over the one computed
     lease[16] = QStringLiteral("Reducing Balance");
-    test::SetLeases(form.Grid(), {lease});
+    test::SetLeases(main().Grid(), {lease});
     Select(1, 4);
     bool checked = false;
     desktop.OnModal(QStringLiteral("frmLeaseDetails"), [&] {
@@ -127,16 +114,16 @@ TEST_F(CommandsTest, EditCopiesTheRowIntoTheEntryForm) {
         EXPECT_TRUE(details.OptYes().Value());  // anything but "No"
         checked = true;
     });
-    form.mnuGridItem_Click(EditItem);
+    main().mnuGridItem_Click(EditItem);
     EXPECT_TRUE(checked);
-    EXPECT_EQ(form.Grid().Row(), 1);
-    EXPECT_EQ(form.Grid().Col(), kActiveColumn);
+    EXPECT_EQ(main().Grid().Row(), 1);
+    EXPECT_EQ(main().Grid().Col(), kActiveColumn);
 }
 
 TEST_F(CommandsTest, EditWithTheSameKeysOverwritesItsOwnRowAfterTheQuestion) {
     QStringList lease = test::SampleLease(QStringLiteral("R-1"));
     lease[kActiveColumn] = QStringLiteral("No");
-    test::SetLeases(form.Grid(), {test::SampleLease(QStringLiteral("Q")), lease});
+    test::SetLeases(main().Grid(), {test::SampleLease(QStringLiteral("Q")), lease});
     Select(2, 3);
     desktop.OnModal(QStringLiteral("frmLeaseDetails"), [&] {
         frmLeaseDetails& details = Forms<frmLeaseDetails>();
@@ -145,30 +132,30 @@ TEST_F(CommandsTest, EditWithTheSameKeysOverwritesItsOwnRowAfterTheQuestion) {
         desktop.AnswerBox(MsgAnswer::Yes);
         QTest::mouseClick(&details.cmdAdd(), Qt::LeftButton);
     });
-    form.EditEntry();
+    main().EditEntry();
     EXPECT_EQ(LastBox().title, QStringLiteral("Over Write Lease?"));
-    EXPECT_EQ(form.Grid().Rows(), 4);
-    EXPECT_EQ(form.Grid().TextMatrix(2, 2), QStringLiteral("Scanner"));
-    EXPECT_EQ(form.Grid().TextMatrix(2, kActiveColumn), QStringLiteral("No"));
+    EXPECT_EQ(main().Grid().Rows(), 4);
+    EXPECT_EQ(main().Grid().TextMatrix(2, 2), QStringLiteral("Scanner"));
+    EXPECT_EQ(main().Grid().TextMatrix(2, kActiveColumn), QStringLiteral("No"));
     EXPECT_EQ(program.DataChanged, True);
 }
 
 TEST_F(CommandsTest, EditFromTheHeaderRowOrAnUnreadableDateOpensAPlainForm) {
-    test::SetLeases(form.Grid(), {test::SampleLease(QStringLiteral("A"))});
+    test::SetLeases(main().Grid(), {test::SampleLease(QStringLiteral("A"))});
     Select(0, 3);
     desktop.OnModal(QStringLiteral("frmLeaseDetails"),
                     [] { EXPECT_EQ(Forms<frmLeaseDetails>().txtLeaseNumber().Text(), QString()); });
-    form.EditEntry();
+    main().EditEntry();
 
     QStringList lease = test::SampleLease(QStringLiteral("B"));
     lease[10] = QStringLiteral("2008-01-31");  // another date form: the form keeps today
-    test::SetLeases(form.Grid(), {lease});
+    test::SetLeases(main().Grid(), {lease});
     Select(1, 3);
     desktop.OnModal(QStringLiteral("frmLeaseDetails"), [&] {
         EXPECT_EQ(Forms<frmLeaseDetails>().txtLeaseNumber().Text(), QStringLiteral("B"));
         EXPECT_EQ(Forms<frmLeaseDetails>().DTPicStartDate().Value(), desktop.today);
     });
-    form.EditEntry();
+    main().EditEntry();
     EXPECT_TRUE(desktop.boxes.size() == 1u);
 }
 
@@ -188,7 +175,7 @@ TEST_F(CommandsTest, EditOfALeaseWhoseInstalmentFailsCopiesTheWholeRowAndNewStar
         lease[kTermMonthsColumn] = QStringLiteral("12");
         lease[c.column] = QString::fromLatin1(c.text);
         lease[kActiveColumn] = QStringLiteral("No");
-        test::SetLeases(form.Grid(), {lease});
+        test::SetLeases(main().Grid(), {lease});
         Select(1, kLeasedItemColumn);
         bool shown = false;
         desktop.OnModal(QStringLiteral("frmLeaseDetails"), [&] {
@@ -201,7 +188,7 @@ TEST_F(CommandsTest, EditOfALeaseWhoseInstalmentFailsCopiesTheWholeRowAndNewStar
             EXPECT_TRUE(details.OptNo().Value());
             shown = true;
         });
-        form.mnuGridItem().Item(1)->trigger();
+        main().mnuGridItem().Item(1)->trigger();
         EXPECT_TRUE(shown);
         EXPECT_EQ(desktop.boxes.size(), 1u);  // the start-up notice only
 
@@ -209,14 +196,14 @@ TEST_F(CommandsTest, EditOfALeaseWhoseInstalmentFailsCopiesTheWholeRowAndNewStar
             EXPECT_EQ(Forms<frmLeaseDetails>().txtLeaseNumber().Text(), QString());
             EXPECT_EQ(Forms<frmLeaseDetails>().txtInterestRate().Text(), QString());
         });
-        form.mnuGridItem().Item(0)->trigger();
+        main().mnuGridItem().Item(0)->trigger();
     }
 }
 
 TEST_F(CommandsTest, ADoubleClickEditsTheLeaseUnderTheMouse) {
-    test::SetLeases(form.Grid(),
+    test::SetLeases(main().Grid(),
                     {test::SampleLease(QStringLiteral("A")), test::SampleLease(QStringLiteral("B"))});
-    GridControl& grid = form.Grid();
+    GridControl& grid = main().Grid();
     const int rowHeight = ToPixels(grid.RowHeight());
     // In the second lease row: the lease number and item number (fixed columns) and the third column.
     for (const int x : {20, ToPixels(1600) + 20, ToPixels(1600 + 1000) + 20}) {
@@ -235,51 +222,51 @@ TEST_F(CommandsTest, ADoubleClickEditsTheLeaseUnderTheMouse) {
 }
 
 TEST_F(CommandsTest, CommandsThatNeedTheNormalPointerDoNothingUnderTheHourglass) {
-    test::SetLeases(form.Grid(), {test::SampleLease(QStringLiteral("A"))});
+    test::SetLeases(main().Grid(), {test::SampleLease(QStringLiteral("A"))});
     Select(1, 4);
     desktop.SetMousePointer(pointers::Hourglass);
-    form.mnuGridItem_Click(NewItem);
-    form.mnuGridItem_Click(SearchItem);
-    form.mnuReportItem_Click(0);
+    main().mnuGridItem_Click(NewItem);
+    main().mnuGridItem_Click(SearchItem);
+    main().mnuReportItem_Click(0);
     EXPECT_TRUE(desktop.modalForms.empty());
     // Delete counts no lease as selected under the hourglass.
     desktop.AnswerBox();
-    form.mnuGridItem_Click(DeleteItem);
+    main().mnuGridItem_Click(DeleteItem);
     EXPECT_EQ(LastBox().text, QStringLiteral("A Lease must be selected from the grid to Delete."));
     desktop.SetMousePointer(pointers::Normal);
 }
 
 TEST_F(CommandsTest, TheReportItemsWithoutAnActionDoNothing) {
-    form.mnuReportItem_Click(1);
-    form.mnuReportItem_Click(2);
+    main().mnuReportItem_Click(1);
+    main().mnuReportItem_Click(2);
     EXPECT_TRUE(desktop.modalForms.empty());
     EXPECT_EQ(desktop.boxes.size(), 1u);
 }
 
 TEST_F(CommandsTest, ToolbarPicturesPressWithAnyButtonAndActOnRelease) {
-    test::SetLeases(form.Grid(),
+    test::SetLeases(main().Grid(),
                     {test::SampleLease(QStringLiteral("A")), test::SampleLease(QStringLiteral("B"))});
     Select(1, 4);
-    PictureBox& raised = form.ToolbarRaised(RegisterCommand::Delete);
+    PictureBox& raised = main().ToolbarRaised(RegisterCommand::Delete);
     QTest::mousePress(&raised, Qt::RightButton, {}, QPoint(10, 10));
     EXPECT_FALSE(raised.Visible());
-    EXPECT_EQ(form.Grid().Rows(), 4);
+    EXPECT_EQ(main().Grid().Rows(), 4);
     desktop.AnswerBox(MsgAnswer::Yes);
     // Under the pointer the pressed picture now shows; it receives the release.
-    QTest::mouseRelease(&form.ToolbarPressed(RegisterCommand::Delete), Qt::RightButton, {}, QPoint(10, 10));
+    QTest::mouseRelease(&main().ToolbarPressed(RegisterCommand::Delete), Qt::RightButton, {}, QPoint(10, 10));
     EXPECT_TRUE(raised.Visible());
-    EXPECT_EQ(form.Grid().Rows(), 3);
+    EXPECT_EQ(main().Grid().Rows(), 3);
 
     desktop.OnModal(QStringLiteral("frmLeaseDetails"), [] {});
-    QTest::mousePress(&form.ToolbarRaised(RegisterCommand::New), Qt::LeftButton, {}, QPoint(10, 10));
-    QTest::mouseRelease(&form.ToolbarPressed(RegisterCommand::New), Qt::LeftButton, {}, QPoint(10, 10));
+    QTest::mousePress(&main().ToolbarRaised(RegisterCommand::New), Qt::LeftButton, {}, QPoint(10, 10));
+    QTest::mouseRelease(&main().ToolbarPressed(RegisterCommand::New), Qt::LeftButton, {}, QPoint(10, 10));
     EXPECT_EQ(desktop.modalForms, std::vector<QString>{QStringLiteral("frmLeaseDetails")});
 }
 
 TEST_F(CommandsTest, AClickOnTheLogoLeavesTheFocusWhereItWas) {
-    form.Grid().SetFocus();
-    QTest::mouseClick(&form.PicLogo(), Qt::LeftButton);
-    EXPECT_TRUE(form.Grid().hasFocus());
+    main().Grid().SetFocus();
+    QTest::mouseClick(&main().PicLogo(), Qt::LeftButton);
+    EXPECT_TRUE(main().Grid().hasFocus());
 }
 
 TEST_F(CommandsTest, ShortcutsOpenTheirFormsAndDialogs) {
@@ -292,9 +279,9 @@ TEST_F(CommandsTest, ShortcutsOpenTheirFormsAndDialogs) {
         {Qt::Key_M, "frmAmortise"},     {Qt::Key_P, "frmPrint"},        {Qt::Key_O, nullptr},
         {Qt::Key_S, nullptr},           {Qt::Key_A, nullptr},
     };
-    test::SetLeases(form.Grid(), {test::SampleLease(QStringLiteral("A"))});
+    test::SetLeases(main().Grid(), {test::SampleLease(QStringLiteral("A"))});
     Select(1, 4);
-    QWidget* window = form.Window();
+    QWidget* window = main().Window();
     for (const Case& c : cases) {
         SCOPED_TRACE(QKeySequence(c.key | Qt::ControlModifier).toString().toStdString());
         window->activateWindow();

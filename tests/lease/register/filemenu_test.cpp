@@ -10,21 +10,13 @@
 #include "lease/register/leaseprogram.h"
 #include "register/leaserows.h"
 #include "support/registerchecks.h"
-#include "support/scripteddesktop.h"
+#include "support/registerfixture.h"
 
 namespace vantrelisk::lease {
 namespace {
 
-QByteArray Contents(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-void WriteFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
+using test::Contents;
+using test::WriteFile;
 
 // One lease record as the file holds it: the 18 fields padded to their widths, then a carriage return.
 QByteArray Record(const QStringList& cells) {
@@ -39,39 +31,17 @@ QStringList Lease(const QString& number, const QString& item, const QString& act
     return test::SampleLease(number, item, active);
 }
 
-class FileMenuTest : public ::testing::Test {
+class FileMenuTest : public test::RegisterFixture<LeaseProgram, frmLease> {
 protected:
-    void SetUp() override {
-        desktop.AnswerBox();  // the start-up notice
-        form.Show();
-    }
+    void SetUp() override { main().Show(); }
 
     // Adds a lease as the entry form does: into the trailing blank row, then a new blank row.
     void AddLease(const QStringList& cells) {
-        test::AppendLease(form.Grid(), cells);
+        test::AppendLease(Register(), cells);
         program.DataChanged = True;
     }
 
-    QStringList RowCells(int row) { return test::RowCells(form.Grid(), row); }
-
-    // The dialog answered with the path, then any boxes that follow it answered in turn.
-    void SaveAs(const QString& path, std::initializer_list<MsgAnswer> then = {}) {
-        desktop.AnswerFileDialog(path);
-        for (MsgAnswer answer : then) desktop.AnswerBox(answer);
-        form.mnuFileItem_Click(FileSaveAs);
-    }
-
-    void OpenFile(const QString& path, std::initializer_list<MsgAnswer> then = {}) {
-        desktop.AnswerFileDialog(path);
-        for (MsgAnswer answer : then) desktop.AnswerBox(answer);
-        form.mnuFileItem_Click(FileOpen);
-    }
-
-    QString Caption() { return form.Caption(); }
-
-    test::ScriptedDesktop desktop;
-    LeaseProgram program;
-    frmLease& form = Forms<frmLease>();
+    QString Caption() { return main().Caption(); }
 };
 
 const QString kPrefix = QStringLiteral("Vantrelisk Information Technology Lease - ");
@@ -82,7 +52,7 @@ TEST_F(FileMenuTest, StartsEmptyAndUntitledAfterTheNotice) {
     EXPECT_EQ(desktop.boxes[0].icon, MsgIcon::Information);
     EXPECT_TRUE(desktop.boxes[0].text.contains(QStringLiteral(".example")));
     EXPECT_EQ(Caption(), kPrefix + QStringLiteral("Untitled"));
-    GridControl& grid = form.Grid();
+    GridControl& grid = main().Grid();
     EXPECT_EQ(grid.Rows(), 2);
     EXPECT_EQ(grid.Cols(), kLeaseColumnCount);
     EXPECT_EQ(grid.FixedRows(), 1);
@@ -112,8 +82,8 @@ TEST_F(FileMenuTest, SaveAsWritesByteExactRecordsAndTitlesTheWindow) {
     EXPECT_EQ(bytes.mid(225 + 221, 3), QByteArray("No "));
     EXPECT_EQ(Caption(), kPrefix + path);
     EXPECT_EQ(program.DataChanged, False);
-    EXPECT_EQ(form.Grid().Row(), 3);  // the last lease row
-    EXPECT_EQ(form.Grid().Col(), kActiveColumn);
+    EXPECT_EQ(main().Grid().Row(), 3);  // the last lease row
+    EXPECT_EQ(main().Grid().Col(), kActiveColumn);
 }
 
 TEST_F(FileMenuTest, AnEmptyRegisterIsAnEmptyFileAndReadsBackEmpty) {
@@ -123,8 +93,8 @@ TEST_F(FileMenuTest, AnEmptyRegisterIsAnEmptyFileAndReadsBackEmpty) {
     AddLease(Lease(QStringLiteral("X"), QStringLiteral("1")));
     desktop.AnswerBox(MsgAnswer::No);  // save first? No
     OpenFile(path);
-    EXPECT_EQ(form.Grid().Rows(), 2);
-    EXPECT_EQ(RowCells(1), QStringList(QList<QString>(kLeaseColumnCount)));
+    EXPECT_EQ(main().Grid().Rows(), 2);
+    EXPECT_EQ(RegisterRow(1), QStringList(QList<QString>(kLeaseColumnCount)));
 }
 
 TEST_F(FileMenuTest, OpenReplacesTheRegisterWithTrimmedRecords) {
@@ -136,11 +106,11 @@ TEST_F(FileMenuTest, OpenReplacesTheRegisterWithTrimmedRecords) {
     program.DataChanged = False;
 
     OpenFile(path);  // no question: nothing unsaved
-    GridControl& grid = form.Grid();
+    GridControl& grid = main().Grid();
     ASSERT_EQ(grid.Rows(), 4);
     EXPECT_EQ(grid.TextMatrix(1, 2), QStringLiteral("Forklift"));
-    EXPECT_EQ(RowCells(2), Lease(QStringLiteral("L2"), QStringLiteral("7")));
-    EXPECT_EQ(RowCells(3), QStringList(QList<QString>(kLeaseColumnCount)));
+    EXPECT_EQ(RegisterRow(2), Lease(QStringLiteral("L2"), QStringLiteral("7")));
+    EXPECT_EQ(RegisterRow(3), QStringList(QList<QString>(kLeaseColumnCount)));
     EXPECT_EQ(grid.Row(), 3);
     EXPECT_EQ(grid.Col(), kActiveColumn);
     EXPECT_EQ(Caption(), kPrefix + path);
@@ -152,8 +122,8 @@ TEST_F(FileMenuTest, OpenReadsOnlyTheWholeRecordsOfADamagedFile) {
     WriteFile(path,
               Record(Lease(QStringLiteral("L1"), QStringLiteral("1"))) + QByteArray("L2   half a record"));
     OpenFile(path);
-    EXPECT_EQ(form.Grid().Rows(), 3);
-    EXPECT_EQ(form.Grid().TextMatrix(1, 0), QStringLiteral("L1"));
+    EXPECT_EQ(main().Grid().Rows(), 3);
+    EXPECT_EQ(main().Grid().TextMatrix(1, 0), QStringLiteral("L1"));
 }
 
 TEST_F(FileMenuTest, OpenTestsTheNameAndKeepsTheRegisterWhenItFails) {
@@ -169,25 +139,25 @@ TEST_F(FileMenuTest, OpenTestsTheNameAndKeepsTheRegisterWhenItFails) {
         EXPECT_EQ(desktop.boxes.back().title, QStringLiteral("Lease File Only"));
         EXPECT_EQ(desktop.boxes.back().text,
                   QStringLiteral("This is not a Lease file. Select a Lease file."));
-        EXPECT_EQ(form.Grid().TextMatrix(1, 0), QStringLiteral("K"));
+        EXPECT_EQ(main().Grid().TextMatrix(1, 0), QStringLiteral("K"));
         EXPECT_EQ(Caption(), kPrefix + saved);
-        EXPECT_EQ(form.DlgOpen().FileName(), saved);
+        EXPECT_EQ(main().DlgOpen().FileName(), saved);
     }
 
     OpenFile(desktop.Path(QStringLiteral("UPPER.LEA")));
-    EXPECT_EQ(form.Grid().TextMatrix(1, 0), QStringLiteral("U"));
+    EXPECT_EQ(main().Grid().TextMatrix(1, 0), QStringLiteral("U"));
 }
 
 TEST_F(FileMenuTest, ACancelledDialogAbandonsTheCommandSilently) {
     AddLease(Lease(QStringLiteral("K"), QStringLiteral("1")));
     desktop.AnswerBox(MsgAnswer::No);
     desktop.AnswerFileDialog(std::nullopt);
-    form.mnuFileItem_Click(FileOpen);
-    EXPECT_EQ(form.Grid().Rows(), 3);
+    main().mnuFileItem_Click(FileOpen);
+    EXPECT_EQ(main().Grid().Rows(), 3);
     EXPECT_EQ(Caption(), kPrefix + QStringLiteral("Untitled"));
 
     desktop.AnswerFileDialog(std::nullopt);
-    form.mnuFileItem_Click(FileSaveAs);
+    main().mnuFileItem_Click(FileSaveAs);
     EXPECT_EQ(program.DataChanged, True);
     EXPECT_EQ(desktop.boxes.size(), 2u);
     EXPECT_EQ(desktop.MousePointer(), pointers::Normal);
@@ -210,7 +180,7 @@ TEST_F(FileMenuTest, SaveAsOntoAnExistingFileAsksFirst) {
 
     // A rejected name never becomes the current file: Save still writes to the one in the caption.
     SaveAs(desktop.Path(QStringLiteral("wrong.txt")), {MsgAnswer::No});
-    form.mnuFileItem_Click(FileSave);
+    main().mnuFileItem_Click(FileSave);
     EXPECT_EQ(Contents(other).size(), 225);
 
     SaveAs(path, {MsgAnswer::Yes});
@@ -222,12 +192,12 @@ TEST_F(FileMenuTest, SaveAsksForANameOnlyWhenUntitledAndAcceptsAnyExtension) {
     AddLease(Lease(QStringLiteral("S"), QStringLiteral("1")));
     const QString path = desktop.Path(QStringLiteral("register.dat"));
     desktop.AnswerFileDialog(path);
-    form.mnuFileItem_Click(FileSave);
+    main().mnuFileItem_Click(FileSave);
     EXPECT_EQ(Contents(path).size(), 225);
     EXPECT_EQ(Caption(), kPrefix + path);
 
     AddLease(Lease(QStringLiteral("T"), QStringLiteral("1")));
-    form.mnuFileItem_Click(FileSave);  // titled: no dialog, no question
+    main().mnuFileItem_Click(FileSave);  // titled: no dialog, no question
     EXPECT_EQ(Contents(path).size(), 450);
     EXPECT_EQ(program.DataChanged, False);
 }
@@ -235,7 +205,7 @@ TEST_F(FileMenuTest, SaveAsksForANameOnlyWhenUntitledAndAcceptsAnyExtension) {
 TEST_F(FileMenuTest, TheFileHoldsTheEntryRowsInGridOrderAfterARemoval) {
     for (const char* number : {"A", "B", "C"})
         AddLease(Lease(QString::fromLatin1(number), QStringLiteral("1")));
-    form.Grid().RemoveItem(1);
+    main().Grid().RemoveItem(1);
     const QString path = desktop.Path(QStringLiteral("after.lea"));
     SaveAs(path);
     EXPECT_EQ(Contents(path), Record(Lease(QStringLiteral("B"), QStringLiteral("1"))) +
@@ -248,34 +218,34 @@ TEST_F(FileMenuTest, NewAsksToSaveUnsavedChanges) {
     // Yes, then Cancel in the save dialog: nothing changes.
     desktop.AnswerBox(MsgAnswer::Yes);
     desktop.AnswerFileDialog(std::nullopt);
-    form.mnuFileItem_Click(FileNew);
+    main().mnuFileItem_Click(FileNew);
     EXPECT_EQ(desktop.boxes.back().text, QStringLiteral("Save file before exiting?"));
     EXPECT_EQ(desktop.boxes.back().title, QStringLiteral("Save File?"));
-    EXPECT_EQ(form.Grid().Rows(), 3);
+    EXPECT_EQ(main().Grid().Rows(), 3);
     EXPECT_EQ(program.DataChanged, True);
 
     desktop.AnswerBox(MsgAnswer::No);
-    form.mnuFileItem_Click(FileNew);
-    EXPECT_EQ(form.Grid().Rows(), 2);
-    EXPECT_EQ(form.Grid().TextMatrix(1, 0), QString());
-    EXPECT_EQ(form.Grid().Row(), 1);
-    EXPECT_EQ(form.Grid().Col(), kActiveColumn);
+    main().mnuFileItem_Click(FileNew);
+    EXPECT_EQ(main().Grid().Rows(), 2);
+    EXPECT_EQ(main().Grid().TextMatrix(1, 0), QString());
+    EXPECT_EQ(main().Grid().Row(), 1);
+    EXPECT_EQ(main().Grid().Col(), kActiveColumn);
     EXPECT_EQ(program.DataChanged, False);
     EXPECT_EQ(Caption(), kPrefix + QStringLiteral("Untitled"));
-    EXPECT_EQ(form.DlgOpen().FileName(), QString());
+    EXPECT_EQ(main().DlgOpen().FileName(), QString());
 }
 
 TEST_F(FileMenuTest, ExitSavesFirstAndACancelKeepsTheProgramRunning) {
     AddLease(Lease(QStringLiteral("A"), QStringLiteral("1")));
     desktop.AnswerBox(MsgAnswer::Yes);
     desktop.AnswerFileDialog(std::nullopt);
-    form.mnuFileItem_Click(FileExit);
+    main().mnuFileItem_Click(FileExit);
     EXPECT_FALSE(desktop.ended);
 
     const QString path = desktop.Path(QStringLiteral("exit.lea"));
     desktop.AnswerBox(MsgAnswer::Yes);
     desktop.AnswerFileDialog(path);
-    form.mnuFileItem_Click(FileExit);
+    main().mnuFileItem_Click(FileExit);
     EXPECT_TRUE(desktop.ended);
     EXPECT_EQ(Contents(path).size(), 225);
 }
@@ -284,8 +254,8 @@ TEST_F(FileMenuTest, ClosingTheWindowOffersToSaveAndAlwaysCloses) {
     AddLease(Lease(QStringLiteral("A"), QStringLiteral("1")));
     desktop.AnswerBox(MsgAnswer::Yes);
     desktop.AnswerFileDialog(std::nullopt);
-    form.Window()->close();
-    EXPECT_FALSE(form.Loaded());
+    main().Window()->close();
+    EXPECT_FALSE(main().Loaded());
 }
 
 TEST_F(FileMenuTest, AFailedSaveIsReportedAndTheOldFileSurvives) {
@@ -314,27 +284,27 @@ TEST_F(FileMenuTest, AFailedSaveAsLeavesTheCurrentFileAndTheCaptionAsTheyWere) {
     SaveAs(failing, {MsgAnswer::OK});
     EXPECT_EQ(desktop.boxes.back().icon, MsgIcon::Critical);
     EXPECT_EQ(Caption(), kPrefix + QStringLiteral("Untitled"));
-    EXPECT_EQ(form.DlgOpen().FileName(), QString());
+    EXPECT_EQ(main().DlgOpen().FileName(), QString());
 
     const QString saved = desktop.Path(QStringLiteral("saved.lea"));
     SaveAs(saved);
     AddLease(Lease(QStringLiteral("B"), QStringLiteral("1")));
     SaveAs(failing, {MsgAnswer::OK});
     EXPECT_EQ(Caption(), kPrefix + saved);
-    EXPECT_EQ(form.DlgOpen().FileName(), saved);
+    EXPECT_EQ(main().DlgOpen().FileName(), saved);
     EXPECT_EQ(program.DataChanged, True);
-    form.mnuFileItem_Click(FileSave);  // no dialog: the current file is still the saved one
+    main().mnuFileItem_Click(FileSave);  // no dialog: the current file is still the saved one
     EXPECT_EQ(Contents(saved).size(), 2 * 225);
 }
 
 TEST_F(FileMenuTest, ResizingFitsTheGridToTheWindow) {
-    GridControl& grid = form.Grid();
-    form.SetWidth(10000);
-    form.SetHeight(7000);
+    GridControl& grid = main().Grid();
+    main().SetWidth(10000);
+    main().SetHeight(7000);
     EXPECT_TRUE(QTest::qWaitFor([&] { return grid.Width() == 9200 && grid.Height() == 4800; }, 2000))
         << grid.Width() << " x " << grid.Height();
-    form.SetHeight(2900);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return form.Height() == 2900; }, 2000));
+    main().SetHeight(2900);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return main().Height() == 2900; }, 2000));
     EXPECT_EQ(grid.Height(), 4800);
 }
 
@@ -343,7 +313,7 @@ TEST_F(FileMenuTest, PermissionAReadOnlyRegisterOpensAndIsNeverReplaced) {
     if (::geteuid() == 0) GTEST_SKIP() << "root ignores file modes; the unprivileged pass runs this";
     const QString path = desktop.Path(QStringLiteral("kept.lea"));
     WriteFile(path, Record(Lease("L1", "1")) + Record(Lease("L2", "2")));
-    test::ExpectReadOnlyRegisterKept(form, desktop, path, 2, QStringLiteral("L1"));
+    test::ExpectReadOnlyRegisterKept(main(), desktop, path, 2, QStringLiteral("L1"));
 }
 
 }  // namespace

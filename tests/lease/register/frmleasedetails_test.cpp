@@ -17,7 +17,7 @@ using Box = TextBox& (frmLeaseDetails::*)();
 class LeaseDetailsTest : public test::LeaseDetailsFixture {};
 
 TEST_F(LeaseDetailsTest, LoadsAtItsDesignValuesWithTodayAsStartDateAndCentred) {
-    ShowForm();
+    form().Show();
     frmLeaseDetails& f = form();
     EXPECT_EQ(f.Caption(), QStringLiteral("Lease"));
     EXPECT_EQ(f.ScaleWidth(), 9045);
@@ -60,7 +60,7 @@ TEST_F(LeaseDetailsTest, LoadsAtItsDesignValuesWithTodayAsStartDateAndCentred) {
 }
 
 TEST_F(LeaseDetailsTest, TabWalksTheControlsInTheDesignOrder) {
-    ShowForm();
+    form().Show();
     frmLeaseDetails& f = form();
     // The hidden pick lists and calculator keys are passed by; of an option group only the chosen
     // option takes the focus.
@@ -80,7 +80,7 @@ TEST_F(LeaseDetailsTest, TabWalksTheControlsInTheDesignOrder) {
 }
 
 TEST_F(LeaseDetailsTest, CaptionAccessKeysReachTheNextControlThatTakesTheFocus) {
-    ShowForm();
+    form().Show();
     frmLeaseDetails& f = form();
     const std::pair<Qt::Key, QWidget*> keys[] = {{Qt::Key_B, &f.picBank()},
                                                  {Qt::Key_D, &f.PicDepartment()},
@@ -104,7 +104,7 @@ TEST_F(LeaseDetailsTest, WorkedInstalmentsAsTyped) {
     const Case cases[] = {{"12000", "2000", "12", "2", "$490.73", "28/02/2010"},
                           {"50000", "5000", "7.1275", "3", "$1,421.80", "28/02/2011"}};
     for (const Case& c : cases) {
-        ShowForm();
+        form().Show();
         frmLeaseDetails& f = form();
         Type(f.txtLeaseValue(), QString::fromLatin1(c.leaseValue));
         Type(f.txtResidualValue(), QString::fromLatin1(c.residualValue));
@@ -129,7 +129,7 @@ TEST_F(LeaseDetailsTest, TermDateFollowsStartDateYearsAndMonths) {
                           {{2007, 1, 31}, "1", "1", "29/02/2008"},
                           {{2007, 1, 31}, "", "", "31/01/2007"},
                           {{2007, 6, 15}, "", "05", "15/11/2007"}};
-    ShowForm();
+    form().Show();
     frmLeaseDetails& f = form();
     for (const Case& c : cases) {
         f.txtTermYears().SetText(QString());
@@ -183,7 +183,7 @@ TEST_F(LeaseDetailsTest, KeyFiltersKeepNumbersWithinTheirBounds) {
         {"residual: up to the lease value", residual, "$12,000.00", "1200", 4, 0, '0', "12000"},
         {"residual: above the lease value", residual, "$12,000.00", "12000", 5, 0, '1', "12000"},
     };
-    ShowForm();
+    form().Show();
     frmLeaseDetails& f = form();
     for (const Case& c : cases) {
         TextBox& box = (f.*c.box)();
@@ -201,7 +201,7 @@ TEST_F(LeaseDetailsTest, KeyFiltersKeepNumbersWithinTheirBounds) {
 }
 
 TEST_F(LeaseDetailsTest, ControlCharactersAreDroppedInTheFilteredBoxes) {
-    ShowForm();
+    form().Show();
     frmLeaseDetails& f = form();
     QApplication::clipboard()->setText(QStringLiteral("7"));
     for (TextBox* box : {&f.txtTermYears(), &f.txtTermMonths(), &f.txtLeaseValue(), &f.txtResidualValue(),
@@ -235,7 +235,7 @@ TEST_F(LeaseDetailsTest, MoneyBoxesShowTwoDecimalsWhileFocusedAndMoneyTextAfter)
         {residual, "$2,000.00", "2000.00", nullptr, "$2,000.00"},
         {residual, "", "", "0.125", "$0.12"},
     };
-    ShowForm();
+    form().Show();
     frmLeaseDetails& f = form();
     for (const Case& c : cases) {
         TextBox& box = (f.*c.box)();
@@ -264,7 +264,7 @@ TEST_F(LeaseDetailsTest, MoneyBoxesShowTwoDecimalsWhileFocusedAndMoneyTextAfter)
 }
 
 TEST_F(LeaseDetailsTest, EveryTextBoxSelectsItsTextAndTurnsLightCyanWhileFocused) {
-    ShowForm();
+    form().Show();
     frmLeaseDetails& f = form();
     const Box boxes[] = {&frmLeaseDetails::txtLeaseNumber, &frmLeaseDetails::txtItemNumber,
                          &frmLeaseDetails::txtLeaseItem,   &frmLeaseDetails::txtTermYears,
@@ -326,7 +326,7 @@ TEST_F(LeaseDetailsTest, TheOverwriteQuestionDecidesWhetherTheSameLeaseIsReplace
         AddToRegister(QStringLiteral("L0"), QStringLiteral("1"), QStringLiteral("Other"));
         AddToRegister(QStringLiteral("L1"), QStringLiteral("1"), QStringLiteral("Old"));
         program.DataChanged = False;
-        ShowForm();
+        form().Show();
         FillLease();
         form().OptReducingBalance().SetValue(true);
         form().OptNo().SetValue(true);
@@ -370,7 +370,7 @@ TEST_F(LeaseDetailsTest, KeysAreComparedUntrimmedAndStoredTrimmed) {
     AddToRegister(QStringLiteral("L1"), QStringLiteral("1"), QStringLiteral("Old"));
     int row = 2;
     for (const Case& c : cases) {
-        ShowForm();
+        form().Show();
         FillLease(QString::fromLatin1(c.number), QString::fromLatin1(c.item));
         form().txtLeaseItem().SetText(QStringLiteral("  Desk "));
         form().cmdAdd_Click();  // no question: a box would fail the test
@@ -394,7 +394,7 @@ TEST_F(LeaseDetailsTest, AddRefusesALeaseWithAnEmptyField) {
         {"department name", [](frmLeaseDetails& f) { f.lblDepartmentName().SetCaption(QString()); }},
     };
     for (const auto& [what, blank] : blanks) {
-        ShowForm();
+        form().Show();
         FillLease();
         blank(form());
         form().txtLeaseItem().SetFocus();
@@ -414,7 +414,7 @@ TEST_F(LeaseDetailsTest, AddRefusesALeaseWithAnEmptyField) {
 }
 
 TEST_F(LeaseDetailsTest, AZeroTermKeepsTheInstalmentComputedBefore) {
-    ShowForm();
+    form().Show();
     frmLeaseDetails& f = form();
     FillLease();
     EXPECT_EQ(f.lblMonthlyInstalment().Caption(), QStringLiteral("$490.73"));
@@ -429,7 +429,7 @@ TEST_F(LeaseDetailsTest, AZeroTermKeepsTheInstalmentComputedBefore) {
     EXPECT_EQ(Register().TextMatrix(1, 15), QStringLiteral("$490.73"));
 
     // With no term ever typed on this form there is no instalment to store.
-    ShowForm();
+    form().Show();
     FillLease(QStringLiteral("L2"), QStringLiteral("1"), QStringLiteral("0"));
     EXPECT_EQ(form().lblMonthlyInstalment().Caption(), QString());
     desktop.AnswerBox();
@@ -441,7 +441,7 @@ TEST_F(LeaseDetailsTest, AZeroTermKeepsTheInstalmentComputedBefore) {
 TEST_F(LeaseDetailsTest, CancelAndTheCloseBoxWriteNothing) {
     for (const bool closeBox : {false, true}) {
         program.DataChanged = True;
-        ShowForm();
+        form().Show();
         FillLease();
         if (closeBox)
             form().Window()->close();

@@ -8,29 +8,15 @@
 #include "lease/register/frmleasedetails.h"
 #include "lease/register/leaseprogram.h"
 #include "register/leaserows.h"
-#include "support/scripteddesktop.h"
+#include "support/registerfixture.h"
 
 namespace vantrelisk::lease::test {
 
 // The lease program with its main window loaded (Add writes into its grid) and the entry form.
-class LeaseDetailsFixture : public ::testing::Test {
+class LeaseDetailsFixture : public vantrelisk::test::RegisterFixture<LeaseProgram, frmLease> {
 protected:
-    LeaseDetailsFixture() {
-        desktop.AnswerBox();  // the main window's start-up notice
-        Forms<frmLease>().Load();
-    }
-
     frmLeaseDetails& form() { return Forms<frmLeaseDetails>(); }
-    GridControl& Register() { return Forms<frmLease>().Grid(); }
     std::string Folder() { return desktop.ProgramFolder().toStdString(); }
-
-    // Loads the form if needed and shows it active, so that focus events arrive.
-    void ShowForm() {
-        QWidget* window = form().Window();
-        window->show();
-        window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
-    }
 
     // The focus into the box, as Tab would put it, then the keys.
     static void Type(TextBox& box, const QString& keys) {
@@ -57,8 +43,6 @@ protected:
         f.txtInterestRate().SetText(QStringLiteral("12"));
     }
 
-    QStringList RegisterRow(int row) { return vantrelisk::test::RowCells(Register(), row); }
-
     // A lease already in the register, in the trailing blank row as Add puts it.
     void AddToRegister(const QString& number, const QString& item, const QString& leasedItem) {
         GridControl& grid = Register();
@@ -68,9 +52,6 @@ protected:
         grid.SetTextMatrix(row, 1, item);
         grid.SetTextMatrix(row, 2, leasedItem);
     }
-
-    vantrelisk::test::ScriptedDesktop desktop;
-    LeaseProgram program;
 };
 
 }  // namespace vantrelisk::lease::test

@@ -123,7 +123,7 @@ TEST_F(LeasePickersTest, AnUnreadableTableFileIsReportedAndTheFormOpens) {
 
 TEST_F(LeasePickersTest, AClickOrSpaceInAListChoosesItsRow) {
     WriteTables();
-    ShowForm();
+    form().Show();
     frmLeaseDetails& f = form();
 
     QTest::mouseClick(&f.lblBankCode(), Qt::LeftButton);
@@ -157,7 +157,7 @@ TEST_F(LeasePickersTest, AClickOrSpaceInAListChoosesItsRow) {
 // while the labels return to normal; Space chooses. Enter does not run Add here.
 TEST_F(LeasePickersTest, ThePictureButtonOpensItsListFromTheKeyboard) {
     WriteTables();
-    ShowForm();
+    form().Show();
     frmLeaseDetails& f = form();
     for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Return, Qt::Key_Right, Qt::Key_Left}) {
         f.txtLeaseItem().SetFocus();
@@ -179,7 +179,7 @@ TEST_F(LeasePickersTest, ThePictureButtonOpensItsListFromTheKeyboard) {
 
 TEST_F(LeasePickersTest, ClicksOpenOneListAtATimeAndElsewhereCloseIt) {
     WriteTables();
-    ShowForm();
+    form().Show();
     frmLeaseDetails& f = form();
 
     // A label of the open picker closes it.

@@ -8,7 +8,7 @@
 #include "lease/register/leaseprogram.h"
 #include "register/leaserows.h"
 #include "shared/dialogs/frmprint.h"
-#include "support/scripteddesktop.h"
+#include "support/registerfixture.h"
 
 namespace vantrelisk::lease {
 namespace {
@@ -33,19 +33,11 @@ QStringList BlocksOn(const PrintedPage& page) {
     return numbers;
 }
 
-class PrintingTest : public ::testing::Test {
+class PrintingTest : public test::RegisterFixture<LeaseProgram, frmLease> {
 protected:
-    void SetUp() override {
-        desktop.AnswerBox();  // the start-up notice
-        form.Show();
-    }
+    void SetUp() override { main().Show(); }
 
-    void SetLeases(const std::vector<QStringList>& leases) { test::SetLeases(form.Grid(), leases); }
-
-    void SelectCell(int row, int col) {
-        form.Grid().SetRow(row);
-        form.Grid().SetCol(col);
-    }
+    void SetLeases(const std::vector<QStringList>& leases) { test::SetLeases(Register(), leases); }
 
     // The options dialog answered by clicking these options, then Print (or Cancel).
     void ChooseOptions(std::vector<int> options, bool print = true) {
@@ -59,17 +51,13 @@ protected:
         });
     }
 
-    void Print() { form.mnuFileItem_Click(FilePrint); }
-
-    test::ScriptedDesktop desktop;
-    LeaseProgram program;
-    frmLease& form = Forms<frmLease>();
+    void Print() { main().mnuFileItem_Click(FilePrint); }
 };
 
 TEST_F(PrintingTest, TheSelectedLeasePrintsItsLabelledLinesWhateverItsActiveColumn) {
     SetLeases({PrintedLease(QStringLiteral("L-1"), QStringLiteral("Yes")),
                PrintedLease(QStringLiteral("L-2"), QStringLiteral("No"))});
-    SelectCell(2, 4);
+    Select(2, 4);
     ChooseOptions({});
     desktop.AnswerPrinterDialog(true);
     Print();
@@ -101,8 +89,8 @@ TEST_F(PrintingTest, TheSelectedLeasePrintsItsLabelledLinesWhateverItsActiveColu
     ASSERT_EQ(pages[0].lines.size(), 18u);
     EXPECT_EQ(pages[0].lines[0].fontSize, 10);
     for (std::size_t i = 1; i < pages[0].lines.size(); ++i) EXPECT_EQ(pages[0].lines[i].fontSize, 12) << i;
-    EXPECT_EQ(form.Grid().Row(), 2);
-    EXPECT_EQ(form.Grid().Col(), 16);
+    EXPECT_EQ(main().Grid().Row(), 2);
+    EXPECT_EQ(main().Grid().Col(), 16);
     EXPECT_EQ(desktop.MousePointer(), pointers::Normal);
     EXPECT_EQ(desktop.boxes.size(), 1u);
 }
@@ -129,11 +117,11 @@ TEST_F(PrintingTest, PrintAllPrintsTheLeasesOfOneKindTwoToAPage) {
         for (int i = 0; i < static_cast<int>(std::size(actives)); ++i)
             leases.push_back(PrintedLease(QStringLiteral("A%1").arg(i + 1), actives[i]));
         SetLeases(leases);
-        const int trailing = form.Grid().Rows() - 1;
-        form.Grid().SetTextMatrix(trailing, 0, QStringLiteral("TRAILING"));
-        form.Grid().SetTextMatrix(trailing, kActiveColumn,
-                                  QString::fromLatin1(c.kindOption == 2 ? "Yes" : "No"));
-        SelectCell(3, 0);
+        const int trailing = main().Grid().Rows() - 1;
+        main().Grid().SetTextMatrix(trailing, 0, QStringLiteral("TRAILING"));
+        main().Grid().SetTextMatrix(trailing, kActiveColumn,
+                                    QString::fromLatin1(c.kindOption == 2 ? "Yes" : "No"));
+        Select(3, 0);
         ChooseOptions({1, c.kindOption});
         desktop.AnswerPrinterDialog(true);
         desktop.printed.clear();
@@ -146,7 +134,7 @@ TEST_F(PrintingTest, PrintAllPrintsTheLeasesOfOneKindTwoToAPage) {
             EXPECT_EQ(BlocksOn(pages[p]), c.pages[p]) << "page " << p + 1;
             EXPECT_EQ(pages[p].lines.size(), 18u * static_cast<std::size_t>(c.pages[p].size()));
         }
-        EXPECT_EQ(form.Grid().Row(), trailing - 1);
+        EXPECT_EQ(main().Grid().Row(), trailing - 1);
         EXPECT_EQ(desktop.MousePointer(), pointers::Normal);
     }
 }
@@ -156,7 +144,7 @@ TEST_F(PrintingTest, FourLeasesFillTwoPagesWithoutAnEmptyThird) {
     for (int i = 1; i <= 4; ++i)
         leases.push_back(PrintedLease(QStringLiteral("F%1").arg(i), QStringLiteral("Yes")));
     SetLeases(leases);
-    SelectCell(1, 0);
+    Select(1, 0);
     ChooseOptions({1});
     desktop.AnswerPrinterDialog(true);
     Print();
@@ -168,7 +156,7 @@ TEST_F(PrintingTest, FourLeasesFillTwoPagesWithoutAnEmptyThird) {
 
 TEST_F(PrintingTest, NoLeaseOfTheChosenKindPrintsNothingWithoutAMessage) {
     SetLeases({PrintedLease(QStringLiteral("N1"), QStringLiteral("Yes"))});
-    SelectCell(1, 0);
+    Select(1, 0);
     ChooseOptions({1, 3});
     desktop.AnswerPrinterDialog(true);
     Print();
@@ -181,7 +169,7 @@ TEST_F(PrintingTest, CancelInEitherDialogPrintsNothingAndLeavesTheCurrentCell) {
         SCOPED_TRACE(inOptions ? "options dialog" : "printer dialog");
         SetLeases({PrintedLease(QStringLiteral("C1"), QStringLiteral("Yes")),
                    PrintedLease(QStringLiteral("C2"), QStringLiteral("Yes"))});
-        SelectCell(2, 3);
+        Select(2, 3);
         desktop.printerDialogs.clear();
         ChooseOptions({1, 2}, inOptions ? false : true);
         if (!inOptions) desktop.AnswerPrinterDialog(false);
@@ -189,8 +177,8 @@ TEST_F(PrintingTest, CancelInEitherDialogPrintsNothingAndLeavesTheCurrentCell) {
 
         EXPECT_TRUE(desktop.Pages().empty());
         EXPECT_EQ(desktop.printerDialogs.size(), inOptions ? 0u : 1u);
-        EXPECT_EQ(form.Grid().Row(), 2);
-        EXPECT_EQ(form.Grid().Col(), 3);
+        EXPECT_EQ(main().Grid().Row(), 2);
+        EXPECT_EQ(main().Grid().Col(), 3);
         EXPECT_EQ(desktop.boxes.size(), 1u);
         EXPECT_EQ(desktop.MousePointer(), pointers::Normal);
     }
@@ -206,7 +194,7 @@ TEST_F(PrintingTest, WithoutASelectedLeasePrintRefusesBeforeAnyDialog) {
         QStringList lease = PrintedLease(QStringLiteral("S1"), QStringLiteral("Yes"));
         lease[2] = QStringLiteral("   ");
         SetLeases({lease});
-        SelectCell(c.row, c.col);
+        Select(c.row, c.col);
         desktop.boxes.clear();
         desktop.AnswerBox();
         Print();

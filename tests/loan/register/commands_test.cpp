@@ -11,7 +11,6 @@ namespace {
 
 class LoanCommandsTest : public LoanDetailsFixture {
 protected:
-    frmLoan& main = Forms<frmLoan>();
     frmSearch& search = Forms<frmSearch>();
 
     // What the details form held when it was shown.
@@ -72,7 +71,7 @@ TEST_F(LoanCommandsTest, EditCopiesTheRowAndChoosesItsFrequency) {
         SetLoans(Register(), {SampleLoan(QStringLiteral("BOAT")), loan});
         Register().SetRow(2);
         auto& shown = ExpectDetails();
-        main.EditEntry();
+        main().EditEntry();
         ASSERT_TRUE(shown) << c.time;
         EXPECT_EQ(shown->boxes, (QStringList{"900", "3", "40", "6", "360", "60", "5", "540", "CAR"}));
         EXPECT_EQ(shown->frequency, c.frequency) << c.time;
@@ -89,7 +88,7 @@ TEST_F(LoanCommandsTest, EditOnTheHeaderRowAndNewOpenAnEmptyMonthlyForm) {
         program.RepaymentFrequency = 1;
         desktop.SetMousePointer(pointers::Hourglass);  // neither command tests the pointer
         auto& shown = ExpectDetails();
-        edit ? main.EditEntry() : main.NewEntry();
+        edit ? main().EditEntry() : main().NewEntry();
         ASSERT_TRUE(shown);
         EXPECT_EQ(shown->boxes, (QStringList{"", "", "", "0", "", "", "0", "", ""}));
         EXPECT_EQ(shown->frequency, 4);

@@ -13,16 +13,8 @@
 namespace vantrelisk::loan::test {
 namespace {
 
-QByteArray Contents(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-void Write(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
+using vantrelisk::test::Contents;
+using vantrelisk::test::WriteFile;
 
 // A record of the loan file from its 13 field texts.
 QByteArray Record(const QStringList& fields) {
@@ -34,22 +26,10 @@ QByteArray Record(const QStringList& fields) {
 
 const QByteArray kBlankRecord = QByteArray(113, ' ') + '\r';
 
-class LoanFileMenuTest : public LoanDetailsFixture {
-protected:
-    frmLoan& main = Forms<frmLoan>();
-
-    void SaveAs(const QString& path) {
-        desktop.AnswerFileDialog(path);
-        main.mnuFileItem_Click(FileSaveAs);
-    }
-    void Open(const QString& path) {
-        desktop.AnswerFileDialog(path);
-        main.mnuFileItem_Click(FileOpen);
-    }
-};
+using LoanFileMenuTest = LoanDetailsFixture;
 
 TEST_F(LoanFileMenuTest, StartsUntitledWithTheNoticeAndTheThirteenHeaders) {
-    frmLoan& window = main;
+    frmLoan& window = main();
     ASSERT_EQ(notice.size(), 1u);
     EXPECT_EQ(notice[0].title, QStringLiteral("Vantrelisk Information Technology Loan"));
     EXPECT_EQ(notice[0].icon, MsgIcon::Information);
@@ -68,14 +48,14 @@ TEST_F(LoanFileMenuTest, SavedFilesEndWithTheBlankRecord) {
     const QString path = desktop.Path(QStringLiteral("loans.loa"));
     SaveAs(path);
     EXPECT_EQ(Contents(path), kBlankRecord);
-    EXPECT_EQ(main.Caption(), QStringLiteral("Vantrelisk Information Technology Loan - ") + path);
+    EXPECT_EQ(main().Caption(), QStringLiteral("Vantrelisk Information Technology Loan - ") + path);
 
     QStringList big = SampleLoan(QStringLiteral("BIG"));
     big[Principal] = QStringLiteral("250.5");
     big[Installment] = QStringLiteral("$1,234,567.89");
     SetLoans(Register(), {SampleLoan(QStringLiteral("CAR")),
                           SampleLoan(QStringLiteral("BOAT"), QStringLiteral("No")), big});
-    main.mnuFileItem_Click(FileSave);
+    main().mnuFileItem_Click(FileSave);
     const QByteArray bytes = Contents(path);
     ASSERT_EQ(bytes.size(), 456);
     EXPECT_EQ(bytes.left(114), Record(SampleLoan(QStringLiteral("CAR"))));
@@ -85,7 +65,7 @@ TEST_F(LoanFileMenuTest, SavedFilesEndWithTheBlankRecord) {
     EXPECT_EQ(Register().Row(), 4);
     EXPECT_EQ(Register().Col(), 12);
 
-    Open(path);
+    OpenFile(path);
     EXPECT_EQ(Register().Rows(), 5);
     EXPECT_EQ(Codes(Register()), (QStringList{"CAR", "BOAT", "BIG", ""}));
     EXPECT_EQ(Register().TextMatrix(3, Principal), QStringLiteral("250.5"));
@@ -96,8 +76,8 @@ TEST_F(LoanFileMenuTest, FilesWithoutLoansOpenAsAnEmptyRegister) {
     for (const QByteArray& bytes : {QByteArray(), kBlankRecord}) {
         SetLoans(Register(), {SampleLoan(QStringLiteral("CAR"))});
         const QString path = desktop.Path(QStringLiteral("empty.loa"));
-        Write(path, bytes);
-        Open(path);
+        WriteFile(path, bytes);
+        OpenFile(path);
         EXPECT_EQ(Register().Rows(), 2) << bytes.size();
         EXPECT_EQ(RowCells(Register(), 1), QStringList(13, QString()));
     }
@@ -105,10 +85,10 @@ TEST_F(LoanFileMenuTest, FilesWithoutLoansOpenAsAnEmptyRegister) {
 
 TEST_F(LoanFileMenuTest, OpenTrimsTheFieldsOfAHandMadeFile) {
     const QString path = desktop.Path(QStringLiteral("hand.LOA"));
-    Write(path, Record({"  CAR", " 900", "3", "40", "6", "360", "60", "5", "540", "Monthly", "$27.14",
-                        "$325.63", "Yes"}) +
-                    kBlankRecord);
-    Open(path);
+    WriteFile(path, Record({"  CAR", " 900", "3", "40", "6", "360", "60", "5", "540", "Monthly", "$27.14",
+                            "$325.63", "Yes"}) +
+                        kBlankRecord);
+    OpenFile(path);
     EXPECT_EQ(RowCells(Register(), 1), SampleLoan(QStringLiteral("CAR")));
     EXPECT_EQ(Register().Rows(), 3);
     EXPECT_EQ(program.DataChanged, False);
@@ -118,19 +98,19 @@ TEST_F(LoanFileMenuTest, RefusedNamesLeaveTheCurrentFile) {
     const QString current = desktop.Path(QStringLiteral("current.loa"));
     SaveAs(current);
     const QString existing = desktop.Path(QStringLiteral("other.loa"));
-    Write(existing, "keep");
+    WriteFile(existing, "keep");
     SetLoans(Register(), {SampleLoan(QStringLiteral("CAR"))});
     desktop.boxes.clear();
 
     desktop.AnswerFileDialog(desktop.Path(QStringLiteral("missing.loa")));
     desktop.AnswerBox(MsgAnswer::Yes);
-    main.mnuFileItem_Click(FileOpen);
+    main().mnuFileItem_Click(FileOpen);
     desktop.AnswerFileDialog(desktop.Path(QStringLiteral("loans.txt")));
     desktop.AnswerBox(MsgAnswer::No);
-    main.mnuFileItem_Click(FileSaveAs);
+    main().mnuFileItem_Click(FileSaveAs);
     desktop.AnswerFileDialog(existing);
     desktop.AnswerBox(MsgAnswer::No);
-    main.mnuFileItem_Click(FileSaveAs);
+    main().mnuFileItem_Click(FileSaveAs);
     ASSERT_EQ(desktop.boxes.size(), 3u);
     for (int k : {0, 1}) {
         EXPECT_EQ(desktop.boxes[k].text, QStringLiteral("This is not a loan file. Select a loan file."));
@@ -140,11 +120,11 @@ TEST_F(LoanFileMenuTest, RefusedNamesLeaveTheCurrentFile) {
     EXPECT_EQ(desktop.boxes[2].text,
               QStringLiteral("This loan file already exists. Replace existing loan by over writing it?"));
     EXPECT_EQ(desktop.boxes[2].title, QStringLiteral("Over Write?"));
-    EXPECT_EQ(main.DlgOpen().FileName(), current);
-    EXPECT_EQ(main.Caption(), QStringLiteral("Vantrelisk Information Technology Loan - ") + current);
+    EXPECT_EQ(main().DlgOpen().FileName(), current);
+    EXPECT_EQ(main().Caption(), QStringLiteral("Vantrelisk Information Technology Loan - ") + current);
     EXPECT_EQ(Codes(Register()), (QStringList{"CAR", ""}));
 
-    main.mnuFileItem_Click(FileSave);
+    main().mnuFileItem_Click(FileSave);
     EXPECT_EQ(Contents(current).size(), 228);
     EXPECT_EQ(Contents(existing), QByteArray("keep"));
 }
@@ -154,12 +134,12 @@ TEST_F(LoanFileMenuTest, DeleteAsksAndRefusesWithoutASelectedLoan) {
     Register().SetRow(1);
     Register().SetCol(1);
     desktop.AnswerBox(MsgAnswer::Yes);
-    main.DeleteEntry();
+    main().DeleteEntry();
     EXPECT_EQ(Codes(Register()), (QStringList{"BOAT", ""}));
     EXPECT_EQ(program.DataChanged, True);
     Register().SetRow(2);
     desktop.AnswerBox();
-    main.DeleteEntry();
+    main().DeleteEntry();
     ASSERT_EQ(desktop.boxes.size(), 2u);
     EXPECT_EQ(desktop.boxes[0].text, QStringLiteral("Delete the existing Loan?"));
     EXPECT_EQ(desktop.boxes[0].title, QStringLiteral("Delete"));
@@ -179,9 +159,9 @@ TEST_F(LoanFileMenuTest, SaveAfterAQueryByExampleWritesOnlyTheLoansShown) {
         Box(6).SetText(QString());
         form().cmdQuery_Click();
     });
-    main.NewEntry();
+    main().NewEntry();
     EXPECT_EQ(Codes(Register()), (QStringList{"CAR", "HOME", ""}));
-    main.mnuFileItem_Click(FileSave);
+    main().mnuFileItem_Click(FileSave);
     EXPECT_EQ(Contents(path), Record(SampleLoan(QStringLiteral("CAR"))) +
                                   Record(SampleLoan(QStringLiteral("HOME"))) + kBlankRecord);
 }
@@ -194,7 +174,7 @@ TEST_F(LoanFileMenuTest, TheAboutBoxHasNoLogo) {
         EXPECT_EQ(about.ScaleHeight(), 4455);
         about.cmdOK_Click();
     });
-    main.mnuHelpItem_Click(0);
+    main().mnuHelpItem_Click(0);
 }
 
 class LoanPrintingTest : public LoanFileMenuTest {
@@ -217,7 +197,7 @@ TEST_F(LoanPrintingTest, TheSelectedLoanPrintsItsThirteenLines) {
     Register().SetRow(1);
     Register().SetCol(3);
     ChooseOptions({});
-    main.mnuFileItem_Click(FilePrint);
+    main().mnuFileItem_Click(FilePrint);
     const std::vector<PrintedPage> pages = desktop.Pages();
     ASSERT_EQ(pages.size(), 1u);
     const QStringList expected = {
@@ -247,7 +227,7 @@ TEST_F(LoanPrintingTest, PrintAllPrintsTheActiveLoansTwoToAPage) {
               SampleLoan(QStringLiteral("C")), SampleLoan(QStringLiteral("D"))});
     Register().SetRow(2);
     ChooseOptions({1});
-    main.mnuFileItem_Click(FilePrint);
+    main().mnuFileItem_Click(FilePrint);
     const std::vector<PrintedPage> pages = desktop.Pages();
     ASSERT_EQ(pages.size(), 2u);
     QStringList codes;
@@ -264,7 +244,7 @@ TEST_F(LoanPrintingTest, PrintWithoutASelectedLoanRefuses) {
     SetLoans(Register(), {SampleLoan(QStringLiteral("A"))});
     Register().SetRow(2);
     desktop.AnswerBox();
-    main.mnuFileItem_Click(FilePrint);
+    main().mnuFileItem_Click(FilePrint);
     ASSERT_EQ(desktop.boxes.size(), 1u);
     EXPECT_EQ(desktop.boxes[0].text,
               QStringLiteral("A Loan must be selected to print. Select a Loan from the grid."));
@@ -277,8 +257,8 @@ TEST_F(LoanPrintingTest, PrintWithoutASelectedLoanRefuses) {
 TEST_F(LoanFileMenuTest, PermissionAReadOnlyRegisterOpensAndIsNeverReplaced) {
     if (::geteuid() == 0) GTEST_SKIP() << "root ignores file modes; the unprivileged pass runs this";
     const QString path = desktop.Path(QStringLiteral("kept.loa"));
-    Write(path, Record({"LOAN1", "1000"}) + Record({"LOAN2", "2000"}) + kBlankRecord);
-    vantrelisk::test::ExpectReadOnlyRegisterKept(main, desktop, path, 2, QStringLiteral("LOAN1"));
+    WriteFile(path, Record({"LOAN1", "1000"}) + Record({"LOAN2", "2000"}) + kBlankRecord);
+    vantrelisk::test::ExpectReadOnlyRegisterKept(main(), desktop, path, 2, QStringLiteral("LOAN1"));
 }
 
 }  // namespace

@@ -16,7 +16,7 @@ const QStringList kWorkedTable = {"$6.24",   "$325.12", "",        "$12.48",  "$
                                   "$325.63", "$0.33",   "$81.74",  "$326.98", "$1.35"};
 
 TEST_F(LoanDetailsTest, LoadsAtItsDesignValuesWithTheFocusOnTheCode) {
-    ShowForm();
+    form().Show();
     frmLoanDetails& f = form();
     EXPECT_EQ(f.Caption(), QStringLiteral("Vantrelisk Information Technology - Loan Details"));
     EXPECT_EQ(f.ScaleWidth(), 9315);
@@ -42,7 +42,7 @@ TEST_F(LoanDetailsTest, LoadsAtItsDesignValuesWithTheFocusOnTheCode) {
 }
 
 TEST_F(LoanDetailsTest, TabOrderAndLabelAccessKeys) {
-    ShowForm();
+    form().Show();
     frmLoanDetails& f = form();
     const std::vector<QWidget*> order = {&Box(8),    &Box(0),       &Box(1),    &Box(2),       &Box(4),
                                          &Box(3),    &Box(5),       &Box(7),    &Box(6),       &f.OptYes(),
@@ -80,7 +80,7 @@ TEST_F(LoanDetailsTest, ClearingABoxEmptiesTheTableAtTheNextKeyRelease) {
 }
 
 TEST_F(LoanDetailsTest, KeyFiltersRefuseDigitByDigit) {
-    ShowForm();
+    form().Show();
     Box(0).SetFocus();
     Keys(QStringLiteral("900"));
     Box(4).SetFocus();
@@ -102,7 +102,7 @@ TEST_F(LoanDetailsTest, KeyFiltersRefuseDigitByDigit) {
 }
 
 TEST_F(LoanDetailsTest, AVariableAmountSetsBothSharesWithThreeDecimals) {
-    ShowForm();
+    form().Show();
     Box(0).SetFocus();
     Keys(QStringLiteral("900"));
     Box(4).SetFocus();
@@ -113,7 +113,7 @@ TEST_F(LoanDetailsTest, AVariableAmountSetsBothSharesWithThreeDecimals) {
 }
 
 TEST_F(LoanDetailsTest, LeavingTheAmountsShowsThemRoundedAfterTheSplitUsedThemAsTyped) {
-    ShowForm();
+    form().Show();
     Box(0).SetFocus();
     Keys(QStringLiteral("1000.125"));
     Box(2).SetFocus();
@@ -137,7 +137,7 @@ TEST_F(LoanDetailsTest, ALonePointInARateShowsTheRepaymentError) {
 }
 
 TEST_F(LoanDetailsTest, ACellClickChoosesItsRow) {
-    ShowForm();
+    form().Show();
     frmLoanDetails& f = form();
     f.MarkRow(3);
     QTest::mouseClick(&f.Cel(13), Qt::LeftButton);
@@ -150,7 +150,7 @@ TEST_F(LoanDetailsTest, ACellClickChoosesItsRow) {
 }
 
 TEST_F(LoanDetailsTest, ALabelClickCutsAnOverlongValueAtTheCaret) {
-    ShowForm();
+    form().Show();
     Box(0).SetText(QStringLiteral("123456789012"));
     Box(0).SetSelStart(4);
     QTest::mouseClick(&form().lblLoanRec(0), Qt::LeftButton);
@@ -191,7 +191,7 @@ TEST_F(LoanOkTest, AnExistingCodeAsksBeforeWritingOverIt) {
         SetLoans(Register(), {SampleLoan(QStringLiteral("CAR")), SampleLoan(QStringLiteral("BOAT"))});
         desktop.boxes.clear();
         program.DataChanged = False;
-        ShowForm();
+        form().Show();
         Box(8).SetText(QString::fromLatin1(c.code));
         for (int k = 0; k < 8; ++k) Box(k).SetText(QStringLiteral("1"));
         if (c.asked) desktop.AnswerBox(c.answer);
@@ -229,7 +229,7 @@ TEST_F(LoanOkTest, EmptyBoxesAreRefusedWithTheFormLeftOpen) {
          "All fields must have a value. Place a zreo where no value is required. Click option Loan Active."}};
     for (const Case& c : cases) {
         desktop.boxes.clear();
-        ShowForm();
+        form().Show();
         Box(8).SetText(QString::fromLatin1(c.code));
         for (int k = 0; k < 8; ++k) Box(k).SetText(k == c.emptied ? QString() : QStringLiteral("0"));
         desktop.AnswerBox();
@@ -256,7 +256,7 @@ protected:
         Forms<frmLoan>().DlgOpen().SetFileName(QStringLiteral("/tmp/loans.loa"));
     }
     void Query(const std::vector<std::pair<int, const char*>>& boxes, bool active = true) {
-        ShowForm();
+        form().Show();
         for (int k = 0; k < 9; ++k) Box(k).SetText(QString());
         for (const auto& [box, text] : boxes) Box(box).SetText(QString::fromLatin1(text));
         (active ? form().OptYes() : form().OptNo()).SetValue(true);

@@ -10,31 +10,17 @@
 #include "loan/register/frmloandetails.h"
 #include "loan/register/loanprogram.h"
 #include "register/loanrows.h"
-#include "support/scripteddesktop.h"
+#include "support/registerfixture.h"
 
 namespace vantrelisk::loan::test {
 
 // The loan program with its main window loaded (OK and Query work on its grid) and the details form.
-class LoanDetailsFixture : public ::testing::Test {
+class LoanDetailsFixture : public vantrelisk::test::RegisterFixture<LoanProgram, frmLoan> {
 protected:
-    LoanDetailsFixture() {
-        desktop.AnswerBox();  // the main window's start-up notice
-        Forms<frmLoan>().Load();
-        notice = std::exchange(desktop.boxes, {});
-    }
+    LoanDetailsFixture() { notice = std::exchange(desktop.boxes, {}); }
 
     frmLoanDetails& form() { return Forms<frmLoanDetails>(); }
-    GridControl& Register() { return Forms<frmLoan>().Grid(); }
     TextBox& Box(int index) { return form().txtLoanRec(index); }
-
-    // Loads the form if needed and shows it active, so that focus events arrive; the activation
-    // puts the focus on the loan code.
-    void ShowForm() {
-        QWidget* window = form().Window();
-        window->show();
-        window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
-    }
 
     // Keys into the box that has the focus.
     static void Keys(const QString& keys) { QTest::keyClicks(QApplication::focusWidget(), keys); }
@@ -42,7 +28,7 @@ protected:
 
     // The worked loan typed as a person would, Enter after each box from the principal on.
     void TypeWorkedLoan(const QString& code) {
-        ShowForm();
+        form().Show();  // the activation puts the focus on the loan code
         Keys(code);
         Enter();
         for (const char* text : {"900", "3", "40", "6", "", "", "5", ""}) {
@@ -57,8 +43,6 @@ protected:
         return cells;
     }
 
-    vantrelisk::test::ScriptedDesktop desktop{QStringLiteral("Vantrelisk Information Technology Loan")};
-    LoanProgram program;
     std::vector<vantrelisk::test::ShownBox> notice;  // the boxes the main window's load showed
 };
 
