@@ -148,21 +148,6 @@ TEST_F(FileMenuTest, OpenTestsTheNameAndKeepsTheRegisterWhenItFails) {
     EXPECT_EQ(main().Grid().TextMatrix(1, 0), QStringLiteral("U"));
 }
 
-TEST_F(FileMenuTest, ACancelledDialogAbandonsTheCommandSilently) {
-    AddLease(Lease(QStringLiteral("K"), QStringLiteral("1")));
-    desktop.AnswerBox(MsgAnswer::No);
-    desktop.AnswerFileDialog(std::nullopt);
-    main().mnuFileItem_Click(FileOpen);
-    EXPECT_EQ(main().Grid().Rows(), 3);
-    EXPECT_EQ(Caption(), kPrefix + QStringLiteral("Untitled"));
-
-    desktop.AnswerFileDialog(std::nullopt);
-    main().mnuFileItem_Click(FileSaveAs);
-    EXPECT_EQ(program.DataChanged, True);
-    EXPECT_EQ(desktop.boxes.size(), 2u);
-    EXPECT_EQ(desktop.MousePointer(), pointers::Normal);
-}
-
 TEST_F(FileMenuTest, SaveAsOntoAnExistingFileAsksFirst) {
     const QString path = desktop.Path(QStringLiteral("existing.lea"));
     WriteFile(path, "old");
@@ -188,20 +173,6 @@ TEST_F(FileMenuTest, SaveAsOntoAnExistingFileAsksFirst) {
     EXPECT_EQ(Caption(), kPrefix + path);
 }
 
-TEST_F(FileMenuTest, SaveAsksForANameOnlyWhenUntitledAndAcceptsAnyExtension) {
-    AddLease(Lease(QStringLiteral("S"), QStringLiteral("1")));
-    const QString path = desktop.Path(QStringLiteral("register.dat"));
-    desktop.AnswerFileDialog(path);
-    main().mnuFileItem_Click(FileSave);
-    EXPECT_EQ(Contents(path).size(), 225);
-    EXPECT_EQ(Caption(), kPrefix + path);
-
-    AddLease(Lease(QStringLiteral("T"), QStringLiteral("1")));
-    main().mnuFileItem_Click(FileSave);  // titled: no dialog, no question
-    EXPECT_EQ(Contents(path).size(), 450);
-    EXPECT_EQ(program.DataChanged, False);
-}
-
 TEST_F(FileMenuTest, TheFileHoldsTheEntryRowsInGridOrderAfterARemoval) {
     for (const char* number : {"A", "B", "C"})
         AddLease(Lease(QString::fromLatin1(number), QStringLiteral("1")));
@@ -210,102 +181,6 @@ TEST_F(FileMenuTest, TheFileHoldsTheEntryRowsInGridOrderAfterARemoval) {
     SaveAs(path);
     EXPECT_EQ(Contents(path), Record(Lease(QStringLiteral("B"), QStringLiteral("1"))) +
                                   Record(Lease(QStringLiteral("C"), QStringLiteral("1"))));
-}
-
-TEST_F(FileMenuTest, NewAsksToSaveUnsavedChanges) {
-    AddLease(Lease(QStringLiteral("A"), QStringLiteral("1")));
-
-    // Yes, then Cancel in the save dialog: nothing changes.
-    desktop.AnswerBox(MsgAnswer::Yes);
-    desktop.AnswerFileDialog(std::nullopt);
-    main().mnuFileItem_Click(FileNew);
-    EXPECT_EQ(desktop.boxes.back().text, QStringLiteral("Save file before exiting?"));
-    EXPECT_EQ(desktop.boxes.back().title, QStringLiteral("Save File?"));
-    EXPECT_EQ(main().Grid().Rows(), 3);
-    EXPECT_EQ(program.DataChanged, True);
-
-    desktop.AnswerBox(MsgAnswer::No);
-    main().mnuFileItem_Click(FileNew);
-    EXPECT_EQ(main().Grid().Rows(), 2);
-    EXPECT_EQ(main().Grid().TextMatrix(1, 0), QString());
-    EXPECT_EQ(main().Grid().Row(), 1);
-    EXPECT_EQ(main().Grid().Col(), kActiveColumn);
-    EXPECT_EQ(program.DataChanged, False);
-    EXPECT_EQ(Caption(), kPrefix + QStringLiteral("Untitled"));
-    EXPECT_EQ(main().DlgOpen().FileName(), QString());
-}
-
-TEST_F(FileMenuTest, ExitSavesFirstAndACancelKeepsTheProgramRunning) {
-    AddLease(Lease(QStringLiteral("A"), QStringLiteral("1")));
-    desktop.AnswerBox(MsgAnswer::Yes);
-    desktop.AnswerFileDialog(std::nullopt);
-    main().mnuFileItem_Click(FileExit);
-    EXPECT_FALSE(desktop.ended);
-
-    const QString path = desktop.Path(QStringLiteral("exit.lea"));
-    desktop.AnswerBox(MsgAnswer::Yes);
-    desktop.AnswerFileDialog(path);
-    main().mnuFileItem_Click(FileExit);
-    EXPECT_TRUE(desktop.ended);
-    EXPECT_EQ(Contents(path).size(), 225);
-}
-
-TEST_F(FileMenuTest, ClosingTheWindowOffersToSaveAndAlwaysCloses) {
-    AddLease(Lease(QStringLiteral("A"), QStringLiteral("1")));
-    desktop.AnswerBox(MsgAnswer::Yes);
-    desktop.AnswerFileDialog(std::nullopt);
-    main().Window()->close();
-    EXPECT_FALSE(main().Loaded());
-}
-
-TEST_F(FileMenuTest, AFailedSaveIsReportedAndTheOldFileSurvives) {
-    AddLease(Lease(QStringLiteral("A"), QStringLiteral("1")));
-    const QString path = desktop.Path(QStringLiteral("missing-folder/register.lea"));
-    SaveAs(path, {MsgAnswer::OK});
-    ASSERT_EQ(desktop.boxes.size(), 2u);
-    EXPECT_EQ(desktop.boxes.back().icon, MsgIcon::Critical);
-    EXPECT_EQ(desktop.boxes.back().title, QStringLiteral("Vantrelisk Lease"));
-    EXPECT_TRUE(desktop.boxes.back().text.contains(path));
-    EXPECT_EQ(desktop.MousePointer(), pointers::Normal);
-
-    // A folder in the way of the new file: the rename fails and the folder is left as it was.
-    const QString blocked = desktop.Path(QStringLiteral("blocked.lea"));
-    ASSERT_TRUE(QDir().mkpath(blocked + QStringLiteral("/inside")));
-    SaveAs(blocked, {MsgAnswer::OK});
-    EXPECT_EQ(desktop.boxes.back().icon, MsgIcon::Critical);
-    EXPECT_TRUE(QDir(blocked + QStringLiteral("/inside")).exists());
-    EXPECT_EQ(QDir(desktop.Path(QString())).entryList(QDir::Files), QStringList());
-}
-
-// The register stays where it was saved: a later Save writes there again, untitled or not.
-TEST_F(FileMenuTest, AFailedSaveAsLeavesTheCurrentFileAndTheCaptionAsTheyWere) {
-    AddLease(Lease(QStringLiteral("A"), QStringLiteral("1")));
-    const QString failing = desktop.Path(QStringLiteral("missing-folder/register.lea"));
-    SaveAs(failing, {MsgAnswer::OK});
-    EXPECT_EQ(desktop.boxes.back().icon, MsgIcon::Critical);
-    EXPECT_EQ(Caption(), kPrefix + QStringLiteral("Untitled"));
-    EXPECT_EQ(main().DlgOpen().FileName(), QString());
-
-    const QString saved = desktop.Path(QStringLiteral("saved.lea"));
-    SaveAs(saved);
-    AddLease(Lease(QStringLiteral("B"), QStringLiteral("1")));
-    SaveAs(failing, {MsgAnswer::OK});
-    EXPECT_EQ(Caption(), kPrefix + saved);
-    EXPECT_EQ(main().DlgOpen().FileName(), saved);
-    EXPECT_EQ(program.DataChanged, True);
-    main().mnuFileItem_Click(FileSave);  // no dialog: the current file is still the saved one
-    EXPECT_EQ(Contents(saved).size(), 2 * 225);
-}
-
-TEST_F(FileMenuTest, ResizingFitsTheGridToTheWindow) {
-    GridControl& grid = main().Grid();
-    main().SetWidth(10000);
-    main().SetHeight(7000);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return grid.Width() == 9200 && grid.Height() == 4800; }, 2000))
-        << grid.Width() << " x " << grid.Height();
-    main().SetHeight(2900);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return main().Height() == 2900; }, 2000));
-    EXPECT_EQ(grid.Height(), 4800);
 }
 
 // Root ignores file modes; the unprivileged pass of the suite runs this.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <QDir>
 #include <QFile>
 #include <QMenu>
 #include <QTest>
@@ -12,6 +13,7 @@
 #include "shared/forms/program.h"
 #include "support/formlayout.h"
 #include "support/registerchecks.h"
+#include "support/registerfixture.h"
 #include "support/scripteddesktop.h"
 
 namespace vantrelisk {
@@ -61,6 +63,11 @@ const RegisterDesign& ThingDesign() {
     return design;
 }
 
+class ThingProgram : public Program {
+public:
+    ThingProgram() : Program(QStringLiteral("Thing")) {}
+};
+
 class frmThing : public RegisterWindow {
 public:
     frmThing() : RegisterWindow(ThingDesign()) {}
@@ -81,20 +88,14 @@ protected:
     void CreateControls() override {}
 };
 
-QByteArray Contents(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
+using test::Contents;
 
-class RegisterWindowTest : public ::testing::Test {
+class RegisterWindowTest : public test::RegisterFixture<ThingProgram, frmThing> {
 protected:
-    void SetUp() override {
-        desktop.AnswerBox();  // the start-up notice
-        form.Show();
-    }
+    void SetUp() override { main().Show(); }
 
     void SetEntries(const std::vector<QStringList>& entries) {
-        GridControl& grid = form.Grid();
+        GridControl& grid = Register();
         grid.SetRows(static_cast<int>(entries.size()) + 2);
         for (int row = 1; row <= static_cast<int>(entries.size()); ++row) {
             for (int k = 0; k < 3; ++k)
@@ -102,58 +103,66 @@ protected:
         }
     }
 
-    test::ScriptedDesktop desktop{QStringLiteral("Thing")};
-    Program program{QStringLiteral("Thing")};
-    frmThing& form = Forms<frmThing>();
+    // Adds an entry as an entry form does: into the trailing blank row, then a new blank row.
+    void AddEntry(const QStringList& cells) {
+        GridControl& grid = Register();
+        const int row = grid.Rows() - 1;
+        grid.SetRows(grid.Rows() + 1);
+        for (int k = 0; k < 3; ++k) grid.SetTextMatrix(row, k, cells.value(k));
+        program.DataChanged = True;
+    }
+
+    static constexpr int kRecordLength = 14;
+    const QString untitled = QStringLiteral("Thing - Untitled");
 };
 
 TEST_F(RegisterWindowTest, StartsFromTheDesign) {
     ASSERT_EQ(desktop.boxes.size(), 1u);
     EXPECT_EQ(desktop.boxes[0].text, QStringLiteral("Welcome."));
     EXPECT_EQ(desktop.boxes[0].title, QStringLiteral("Thing notice"));
-    EXPECT_EQ(form.Caption(), QStringLiteral("Thing - Untitled"));
-    EXPECT_EQ(form.Grid().TextMatrix(0, 1), QStringLiteral("Name"));
-    EXPECT_EQ(form.Grid().FixedCols(), 1);
-    EXPECT_EQ(form.mnuGridItem().Menu()->title(), QStringLiteral("&Grid"));
-    EXPECT_EQ(form.mnuGridItem().Count(), 4);
+    EXPECT_EQ(main().Caption(), QStringLiteral("Thing - Untitled"));
+    EXPECT_EQ(main().Grid().TextMatrix(0, 1), QStringLiteral("Name"));
+    EXPECT_EQ(main().Grid().FixedCols(), 1);
+    EXPECT_EQ(main().mnuGridItem().Menu()->title(), QStringLiteral("&Grid"));
+    EXPECT_EQ(main().mnuGridItem().Count(), 4);
     std::vector<test::Overlay> toolbar;
     for (RegisterCommand command :
          {RegisterCommand::New, RegisterCommand::Edit, RegisterCommand::Delete, RegisterCommand::Search})
-        toolbar.push_back({&form.ToolbarRaised(command), &form.ToolbarPressed(command)});
-    test::ExpectControlsFit(form, toolbar);
+        toolbar.push_back({&main().ToolbarRaised(command), &main().ToolbarPressed(command)});
+    test::ExpectControlsFit(main(), toolbar);
 }
 
 TEST_F(RegisterWindowTest, MenuAndToolbarRunTheProgramsCommandsAndSearchOnlyWithTheNormalPointer) {
     SetEntries({{"A", "first", "Yes"}});
-    form.Grid().SetRow(1);
-    form.Grid().SetCol(1);
-    for (int index : {0, 1, 3}) form.mnuGridItem_Click(index);
-    QTest::mousePress(&form.ToolbarRaised(RegisterCommand::Edit), Qt::RightButton, {}, QPoint(10, 10));
-    EXPECT_FALSE(form.ToolbarRaised(RegisterCommand::Edit).Visible());
-    QTest::mouseRelease(&form.ToolbarPressed(RegisterCommand::Edit), Qt::RightButton, {}, QPoint(10, 10));
-    EXPECT_TRUE(form.ToolbarRaised(RegisterCommand::Edit).Visible());
-    form.Grid_DblClick();
+    main().Grid().SetRow(1);
+    main().Grid().SetCol(1);
+    for (int index : {0, 1, 3}) main().mnuGridItem_Click(index);
+    QTest::mousePress(&main().ToolbarRaised(RegisterCommand::Edit), Qt::RightButton, {}, QPoint(10, 10));
+    EXPECT_FALSE(main().ToolbarRaised(RegisterCommand::Edit).Visible());
+    QTest::mouseRelease(&main().ToolbarPressed(RegisterCommand::Edit), Qt::RightButton, {}, QPoint(10, 10));
+    EXPECT_TRUE(main().ToolbarRaised(RegisterCommand::Edit).Visible());
+    main().Grid_DblClick();
     desktop.SetMousePointer(pointers::Hourglass);
-    form.RunCommand(RegisterCommand::Search);
-    EXPECT_EQ(form.ran, (std::vector<QString>{"new", "edit A", "search", "edit A", "edit A"}));
+    main().RunCommand(RegisterCommand::Search);
+    EXPECT_EQ(main().ran, (std::vector<QString>{"new", "edit A", "search", "edit A", "edit A"}));
 }
 
 TEST_F(RegisterWindowTest, TheSelectionNeedsAnEntryRowWhereTheDesignSaysSo) {
     SetEntries({{"A", "first", "Yes"}, {"B", "second", "No"}});
-    form.Grid().SetRow(0);
-    form.Grid().SetCol(1);
-    EXPECT_FALSE(form.EntrySelected());
+    main().Grid().SetRow(0);
+    main().Grid().SetCol(1);
+    EXPECT_FALSE(main().EntrySelected());
     desktop.AnswerBox();
-    form.DeleteEntry();
+    main().DeleteEntry();
     EXPECT_EQ(desktop.boxes.back().text, QStringLiteral("A Thing must be selected."));
     EXPECT_EQ(desktop.boxes.back().title, QStringLiteral("Thing"));
 
-    form.Grid().SetRow(1);
+    main().Grid().SetRow(1);
     desktop.AnswerBox(MsgAnswer::Yes);
-    form.DeleteEntry();
+    main().DeleteEntry();
     EXPECT_EQ(desktop.boxes.back().text, QStringLiteral("Delete the existing Thing?"));
-    EXPECT_EQ(form.Grid().Rows(), 3);
-    EXPECT_EQ(form.Grid().TextMatrix(1, 0), QStringLiteral("B"));
+    EXPECT_EQ(main().Grid().Rows(), 3);
+    EXPECT_EQ(main().Grid().TextMatrix(1, 0), QStringLiteral("B"));
     EXPECT_EQ(program.DataChanged, True);
 }
 
@@ -168,21 +177,21 @@ TEST_F(RegisterWindowTest, AnEntryIsWrittenOverItsKeysRowOnYesOrElseIntoTheTrail
 
     entryForm.Load();
     desktop.AnswerBox(MsgAnswer::No);
-    form.WriteEntry(entryForm, entry);
+    main().WriteEntry(entryForm, entry);
     EXPECT_EQ(desktop.boxes.back().text, QStringLiteral("Over write the Thing?"));
     EXPECT_EQ(desktop.boxes.back().title, QStringLiteral("Over Write Thing"));
     EXPECT_EQ(desktop.boxes.back().buttons, MsgButtons::YesNo);
-    EXPECT_EQ(form.Grid().TextMatrix(2, 2), QStringLiteral("No"));
-    EXPECT_EQ(form.Grid().Row(), 2);
-    EXPECT_EQ(form.Grid().Col(), 1);
+    EXPECT_EQ(main().Grid().TextMatrix(2, 2), QStringLiteral("No"));
+    EXPECT_EQ(main().Grid().Row(), 2);
+    EXPECT_EQ(main().Grid().Col(), 1);
     EXPECT_EQ(program.DataChanged, False);
     EXPECT_TRUE(entryForm.Loaded());
 
     desktop.AnswerBox(MsgAnswer::Yes);
-    form.WriteEntry(entryForm, entry);
-    EXPECT_EQ(form.Grid().Rows(), 4);
-    EXPECT_EQ(form.Grid().TextMatrix(2, 2), QStringLiteral("Yes"));
-    EXPECT_EQ(form.Grid().Col(), 2);
+    main().WriteEntry(entryForm, entry);
+    EXPECT_EQ(main().Grid().Rows(), 4);
+    EXPECT_EQ(main().Grid().TextMatrix(2, 2), QStringLiteral("Yes"));
+    EXPECT_EQ(main().Grid().Col(), 2);
     EXPECT_EQ(program.DataChanged, True);
     EXPECT_FALSE(entryForm.Loaded());
 
@@ -190,13 +199,13 @@ TEST_F(RegisterWindowTest, AnEntryIsWrittenOverItsKeysRowOnYesOrElseIntoTheTrail
     entry.cells[0] = entry.key[0].second = QStringLiteral("b");
     entry.endOnLastColumn = false;
     const std::size_t boxes = desktop.boxes.size();
-    form.WriteEntry(entryForm, entry);
+    main().WriteEntry(entryForm, entry);
     EXPECT_EQ(desktop.boxes.size(), boxes);
-    EXPECT_EQ(form.Grid().Rows(), 5);
-    EXPECT_EQ(form.Grid().TextMatrix(3, 0), QStringLiteral("b"));
-    EXPECT_EQ(form.Grid().TextMatrix(4, 0), QString());
-    EXPECT_EQ(form.Grid().Row(), 3);
-    EXPECT_EQ(form.Grid().Col(), 0);
+    EXPECT_EQ(main().Grid().Rows(), 5);
+    EXPECT_EQ(main().Grid().TextMatrix(3, 0), QStringLiteral("b"));
+    EXPECT_EQ(main().Grid().TextMatrix(4, 0), QString());
+    EXPECT_EQ(main().Grid().Row(), 3);
+    EXPECT_EQ(main().Grid().Col(), 0);
 }
 
 TEST_F(RegisterWindowTest, SaveAsAndOpenFollowTheDesignsFileFormatAndTexts) {
@@ -204,34 +213,34 @@ TEST_F(RegisterWindowTest, SaveAsAndOpenFollowTheDesignsFileFormatAndTexts) {
     program.DataChanged = True;
     const QString path = desktop.Path(QStringLiteral("one.thg"));
     desktop.AnswerFileDialog(path);
-    form.mnuFileItem_Click(FileSaveAs);
+    main().mnuFileItem_Click(FileSaveAs);
     EXPECT_EQ(Contents(path), QByteArray("A   first Yes\r") + QByteArray(13, ' ') + '\r');
-    EXPECT_EQ(form.Caption(), QStringLiteral("Thing - ") + path);
+    EXPECT_EQ(main().Caption(), QStringLiteral("Thing - ") + path);
     EXPECT_EQ(program.DataChanged, False);
 
     desktop.AnswerFileDialog(desktop.Path(QStringLiteral("one.lea")));
     desktop.AnswerBox(MsgAnswer::No);
-    form.mnuFileItem_Click(FileOpen);
+    main().mnuFileItem_Click(FileOpen);
     EXPECT_EQ(desktop.boxes.back().text, QStringLiteral("This is not a thing file."));
     EXPECT_EQ(desktop.boxes.back().title, QStringLiteral("Thing File Only"));
-    EXPECT_EQ(form.DlgOpen().FileName(), path);
+    EXPECT_EQ(main().DlgOpen().FileName(), path);
 
     desktop.AnswerFileDialog(path);
     desktop.AnswerBox(MsgAnswer::No);
-    form.mnuFileItem_Click(FileSaveAs);
+    main().mnuFileItem_Click(FileSaveAs);
     EXPECT_EQ(desktop.boxes.back().title, QStringLiteral("Over Write?"));
 
-    form.mnuFileItem_Click(FileNew);
-    EXPECT_EQ(form.Caption(), QStringLiteral("Thing - Untitled"));
+    main().mnuFileItem_Click(FileNew);
+    EXPECT_EQ(main().Caption(), QStringLiteral("Thing - Untitled"));
     desktop.AnswerFileDialog(path);
-    form.mnuFileItem_Click(FileOpen);
-    EXPECT_EQ(form.Grid().Rows(), 3);
-    EXPECT_EQ(form.Grid().TextMatrix(1, 1), QStringLiteral("first"));
+    main().mnuFileItem_Click(FileOpen);
+    EXPECT_EQ(main().Grid().Rows(), 3);
+    EXPECT_EQ(main().Grid().TextMatrix(1, 1), QStringLiteral("first"));
 }
 
 TEST_F(RegisterWindowTest, PrintAllPrintsTheChosenKindByTheDesignsActiveColumn) {
     SetEntries({{"A", "", "Yes"}, {"B", "", "No"}, {"C", "", "No"}, {"D", "", "No"}});
-    form.Grid().SetRow(1);
+    main().Grid().SetRow(1);
     desktop.OnModal(QStringLiteral("frmPrint"), [] {
         auto& options = Forms<frmPrint>();
         EXPECT_EQ(options.Caption(), QStringLiteral("Thing - Print"));
@@ -240,11 +249,138 @@ TEST_F(RegisterWindowTest, PrintAllPrintsTheChosenKindByTheDesignsActiveColumn) 
         options.cmdPrint_Click();
     });
     desktop.AnswerPrinterDialog(true);
-    form.mnuFileItem_Click(FilePrint);
+    main().mnuFileItem_Click(FilePrint);
     const auto pages = desktop.Pages();
     ASSERT_EQ(pages.size(), 2u);
     EXPECT_EQ(pages[0].Text(), (QStringList{"", "Thing B", "", "Thing C"}));
     EXPECT_EQ(pages[1].Text(), (QStringList{"", "Thing D"}));
+}
+
+// The File menu's commands, the same for every program.
+
+TEST_F(RegisterWindowTest, ACancelledDialogAbandonsTheCommandSilently) {
+    AddEntry({"K", "keep", "Yes"});
+    desktop.AnswerBox(MsgAnswer::No);
+    desktop.AnswerFileDialog(std::nullopt);
+    main().mnuFileItem_Click(FileOpen);
+    EXPECT_EQ(Register().Rows(), 3);
+    EXPECT_EQ(main().Caption(), untitled);
+
+    desktop.AnswerFileDialog(std::nullopt);
+    main().mnuFileItem_Click(FileSaveAs);
+    EXPECT_EQ(program.DataChanged, True);
+    EXPECT_EQ(desktop.boxes.size(), 2u);
+    EXPECT_EQ(desktop.MousePointer(), pointers::Normal);
+}
+
+TEST_F(RegisterWindowTest, SaveAsksForANameOnlyWhenUntitledAndAcceptsAnyExtension) {
+    AddEntry({"S", "one", "Yes"});
+    const QString path = desktop.Path(QStringLiteral("register.dat"));
+    desktop.AnswerFileDialog(path);
+    main().mnuFileItem_Click(FileSave);
+    EXPECT_EQ(Contents(path).size(), 2 * kRecordLength);
+    EXPECT_EQ(main().Caption(), QStringLiteral("Thing - ") + path);
+
+    AddEntry({"T", "two", "Yes"});
+    main().mnuFileItem_Click(FileSave);  // titled: no dialog, no question
+    EXPECT_EQ(Contents(path).size(), 3 * kRecordLength);
+    EXPECT_EQ(program.DataChanged, False);
+}
+
+TEST_F(RegisterWindowTest, NewAsksToSaveUnsavedChanges) {
+    AddEntry({"A", "first", "Yes"});
+
+    // Yes, then Cancel in the save dialog: nothing changes.
+    desktop.AnswerBox(MsgAnswer::Yes);
+    desktop.AnswerFileDialog(std::nullopt);
+    main().mnuFileItem_Click(FileNew);
+    EXPECT_EQ(desktop.boxes.back().text, QStringLiteral("Save file before exiting?"));
+    EXPECT_EQ(desktop.boxes.back().title, QStringLiteral("Save File?"));
+    EXPECT_EQ(Register().Rows(), 3);
+    EXPECT_EQ(program.DataChanged, True);
+
+    desktop.AnswerBox(MsgAnswer::No);
+    main().mnuFileItem_Click(FileNew);
+    EXPECT_EQ(Register().Rows(), 2);
+    EXPECT_EQ(Register().TextMatrix(1, 0), QString());
+    EXPECT_EQ(Register().Row(), 1);
+    EXPECT_EQ(Register().Col(), 2);  // the last column
+    EXPECT_EQ(program.DataChanged, False);
+    EXPECT_EQ(main().Caption(), untitled);
+    EXPECT_EQ(main().DlgOpen().FileName(), QString());
+}
+
+TEST_F(RegisterWindowTest, ExitSavesFirstAndACancelKeepsTheProgramRunning) {
+    AddEntry({"A", "first", "Yes"});
+    desktop.AnswerBox(MsgAnswer::Yes);
+    desktop.AnswerFileDialog(std::nullopt);
+    main().mnuFileItem_Click(FileExit);
+    EXPECT_FALSE(desktop.ended);
+
+    const QString path = desktop.Path(QStringLiteral("exit.thg"));
+    desktop.AnswerBox(MsgAnswer::Yes);
+    desktop.AnswerFileDialog(path);
+    main().mnuFileItem_Click(FileExit);
+    EXPECT_TRUE(desktop.ended);
+    EXPECT_EQ(Contents(path).size(), 2 * kRecordLength);
+}
+
+TEST_F(RegisterWindowTest, ClosingTheWindowOffersToSaveAndAlwaysCloses) {
+    AddEntry({"A", "first", "Yes"});
+    desktop.AnswerBox(MsgAnswer::Yes);
+    desktop.AnswerFileDialog(std::nullopt);
+    main().Window()->close();
+    EXPECT_FALSE(main().Loaded());
+}
+
+TEST_F(RegisterWindowTest, AFailedSaveIsReportedAndTheOldFileSurvives) {
+    AddEntry({"A", "first", "Yes"});
+    const QString path = desktop.Path(QStringLiteral("missing-folder/register.thg"));
+    SaveAs(path, {MsgAnswer::OK});
+    ASSERT_EQ(desktop.boxes.size(), 2u);
+    EXPECT_EQ(desktop.boxes.back().icon, MsgIcon::Critical);
+    EXPECT_EQ(desktop.boxes.back().title, QStringLiteral("Thing"));
+    EXPECT_TRUE(desktop.boxes.back().text.contains(path));
+    EXPECT_EQ(desktop.MousePointer(), pointers::Normal);
+
+    // A folder in the way of the new file: the rename fails and the folder is left as it was.
+    const QString blocked = desktop.Path(QStringLiteral("blocked.thg"));
+    ASSERT_TRUE(QDir().mkpath(blocked + QStringLiteral("/inside")));
+    SaveAs(blocked, {MsgAnswer::OK});
+    EXPECT_EQ(desktop.boxes.back().icon, MsgIcon::Critical);
+    EXPECT_TRUE(QDir(blocked + QStringLiteral("/inside")).exists());
+    EXPECT_EQ(QDir(desktop.Path(QString())).entryList(QDir::Files), QStringList());
+}
+
+// The register stays where it was saved: a later Save writes there again, untitled or not.
+TEST_F(RegisterWindowTest, AFailedSaveAsLeavesTheCurrentFileAndTheCaptionAsTheyWere) {
+    AddEntry({"A", "first", "Yes"});
+    const QString failing = desktop.Path(QStringLiteral("missing-folder/register.thg"));
+    SaveAs(failing, {MsgAnswer::OK});
+    EXPECT_EQ(desktop.boxes.back().icon, MsgIcon::Critical);
+    EXPECT_EQ(main().Caption(), untitled);
+    EXPECT_EQ(main().DlgOpen().FileName(), QString());
+
+    const QString saved = desktop.Path(QStringLiteral("saved.thg"));
+    SaveAs(saved);
+    AddEntry({"B", "second", "Yes"});
+    SaveAs(failing, {MsgAnswer::OK});
+    EXPECT_EQ(main().Caption(), QStringLiteral("Thing - ") + saved);
+    EXPECT_EQ(main().DlgOpen().FileName(), saved);
+    EXPECT_EQ(program.DataChanged, True);
+    main().mnuFileItem_Click(FileSave);  // no dialog: the current file is still the saved one
+    EXPECT_EQ(Contents(saved).size(), 3 * kRecordLength);
+}
+
+TEST_F(RegisterWindowTest, ResizingFitsTheGridToTheWindow) {
+    GridControl& grid = Register();
+    main().SetWidth(10000);
+    main().SetHeight(7000);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return grid.Width() == 9200 && grid.Height() == 4800; }, 2000))
+        << grid.Width() << " x " << grid.Height();
+    main().SetHeight(2900);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return main().Height() == 2900; }, 2000));
+    EXPECT_EQ(grid.Height(), 4800);
 }
 
 // A register of one saved entry, and a file that cannot be read: Open refuses it with a box that names
@@ -255,27 +391,27 @@ protected:
         RegisterWindowTest::SetUp();
         SetEntries({{"A", "first", "Yes"}});
         desktop.AnswerFileDialog(saved);
-        form.mnuFileItem_Click(FileSaveAs);
+        main().mnuFileItem_Click(FileSaveAs);
     }
 
     void ExpectOpenRefused(const QString& path, const QString& reason) {
         desktop.AnswerFileDialog(path);
         desktop.AnswerBox();
-        form.mnuFileItem_Click(FileOpen);
+        main().mnuFileItem_Click(FileOpen);
         ASSERT_FALSE(desktop.boxes.empty());
         EXPECT_EQ(desktop.boxes.back().icon, MsgIcon::Critical);
         EXPECT_EQ(desktop.boxes.back().text,
                   QStringLiteral("The thing file could not be opened:\n%1\n\n%2").arg(path, reason));
-        EXPECT_EQ(form.Grid().Rows(), 3);
-        EXPECT_EQ(form.Grid().TextMatrix(1, 1), QStringLiteral("first"));
-        EXPECT_EQ(form.Caption(), QStringLiteral("Thing - ") + saved);
-        EXPECT_EQ(form.DlgOpen().FileName(), saved);
+        EXPECT_EQ(main().Grid().Rows(), 3);
+        EXPECT_EQ(main().Grid().TextMatrix(1, 1), QStringLiteral("first"));
+        EXPECT_EQ(main().Caption(), QStringLiteral("Thing - ") + saved);
+        EXPECT_EQ(main().DlgOpen().FileName(), saved);
         EXPECT_EQ(program.DataChanged, False);
 
         // The next save goes to the file the register came from.
         const QByteArray unread = Contents(path);
-        form.Grid().SetTextMatrix(1, 1, QStringLiteral("second"));
-        form.mnuFileItem_Click(FileSave);
+        main().Grid().SetTextMatrix(1, 1, QStringLiteral("second"));
+        main().mnuFileItem_Click(FileSave);
         EXPECT_EQ(Contents(saved).left(14), QByteArray("A   secondYes\r"));
         EXPECT_EQ(Contents(path), unread);
     }
@@ -313,7 +449,7 @@ TEST_F(RegisterPermissionTest, AnUnreadableFileIsRefusedAndTheRegisterKept) {
 }
 
 TEST_F(RegisterPermissionTest, AReadOnlyRegisterOpensAndIsNeverReplaced) {
-    test::ExpectReadOnlyRegisterKept(form, desktop, saved, 1, QStringLiteral("A"));
+    test::ExpectReadOnlyRegisterKept(main(), desktop, saved, 1, QStringLiteral("A"));
 }
 
 }  // namespace
