@@ -32,13 +32,13 @@ struct EntryWrite {
     QString overwriteQuestion;
     QString overwriteTitle;
     std::vector<QString> cells;  // the row's texts from column 0 on
-    // The current cell ends on the written row's last column, or else stays on its last key column.
+    // The current cell ends on the written row's last column, or else in the column the search left.
     bool endOnLastColumn = true;
 };
 
 // A program's main window: the register grid, the logo, the picture toolbar, the File, command
-// and Help menus, the start-up notice, the caption, saving and closing, Delete and the print loop,
-// all as its RegisterDesign says. The program supplies the hooks below.
+// and Help menus, the start-up notice, the caption, saving and closing, Delete, printing and writing
+// an entry form's entry back, all as its RegisterDesign says. The program supplies its commands.
 class RegisterWindow : public Form {
 public:
     // `design` must outlive the window.
