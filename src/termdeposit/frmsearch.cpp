@@ -31,7 +31,7 @@ void frmSearch::cmdOK_Click() {
     GridControl& grid = main.Grid();
     SearchRegister(
         grid, [&] { return grid.TextMatrix(grid.Row(), kAccountNumberColumn).toUpper() == key; },
-        [&main] { main.EditEntry(); });
+        [&main] { main.EditTermDeposit(); });
 }
 
 }  // namespace vantrelisk::termdeposit

@@ -10,15 +10,18 @@
 
 namespace vantrelisk::termdeposit {
 
-frmTermDeposit::frmTermDeposit() : RegisterWindow(TermDepositDesign()) {}
+frmTermDeposit::frmTermDeposit() : RegisterWindow(TermDepositDesign()) {
+    BindCommands({[this] { NewTermDeposit(); }, [this] { EditTermDeposit(); },
+                  [this] { DeleteTermDeposit(); }, [this] { Amortise(); }});
+}
 
-void frmTermDeposit::NewEntry() {
+void frmTermDeposit::NewTermDeposit() {
     if (PointerNormal()) Forms<frmTermDepositDetails>().ShowModal();
 }
 
 // The stored term date and future value replace the ones recomputed as the texts are set; the
 // check boxes stay off. A start date that does not read as a date leaves the form's own (today).
-void frmTermDeposit::EditEntry() {
+void frmTermDeposit::EditTermDeposit() {
     GridControl& grid = Grid();
     if (grid.Row() > 0 && !grid.Text().isEmpty()) {
         frmTermDepositDetails& details = Forms<frmTermDepositDetails>();
@@ -45,7 +48,7 @@ void frmTermDeposit::EditEntry() {
 }
 
 // Only a deposit of whole years without a monthly saving has a growth table.
-void frmTermDeposit::AmortiseEntry() {
+void frmTermDeposit::Amortise() {
     const QString title = QStringLiteral("Amortise Term Deposit");
     if (!EntrySelected()) {
         desktop().MsgBox(QStringLiteral("A Term Deposit must be selected from the grid to amortise."),

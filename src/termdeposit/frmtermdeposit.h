@@ -10,9 +10,10 @@ class frmTermDeposit : public RegisterWindow {
 public:
     frmTermDeposit();
 
-    void NewEntry() override;
-    void EditEntry() override;
-    void AmortiseEntry() override;
+    void NewTermDeposit();
+    void EditTermDeposit();
+    void DeleteTermDeposit() { RemoveSelectedEntry(); }
+    void Amortise();
 
 protected:
     void ShowSearch() override;

@@ -34,7 +34,7 @@ protected:
 
     // The growth window's strip and table as Amortise of the row shows them.
     std::pair<QStringList, std::vector<QStringList>> Growth(int row) {
-        Select(row);
+        Select(row, kInterestColumn);
         std::pair<QStringList, std::vector<QStringList>> shown;
         desktop.OnModal(QStringLiteral("frmAmortise"), [&shown] {
             frmAmortise& f = Forms<frmAmortise>();
@@ -60,7 +60,7 @@ TEST_F(FailedLoadsTest, AnUnreadableStoredRateFailsNeitherEditNorAmortiseAndLeav
     AddDeposit(bad);
     AddDeposit(test::SampleDeposit(QStringLiteral("GOOD")));
 
-    Select(1);
+    Select(1, kInterestColumn);
     QString futureValue;
     desktop.OnModal(QStringLiteral("frmTermDepositDetails"), [&] {
         EXPECT_EQ(details().txtInterest().Text(), QStringLiteral("9e99999"));
@@ -86,7 +86,7 @@ TEST_F(FailedLoadsTest, AnUnreadableStoredRateFailsNeitherEditNorAmortiseAndLeav
 
     // Add from New writes the deposit typed there and leaves the stored one as it was.
     desktop.OnModal(QStringLiteral("frmTermDepositDetails"), [this] {
-        ShowActive(details());
+        details().Show();
         for (auto [box, keys] :
              {std::pair{&details().txtAccountNumber(), "NEW1"}, std::pair{&details().txtInterest(), "5"},
               std::pair{&details().txtTermYears(), "2"}, std::pair{&details().txtAccountBalance(), "500"}}) {
@@ -114,7 +114,7 @@ TEST_F(FailedLoadsTest, AWindowWhoseLoadFailsIsUnloadedAndShowsNextFromItsDesign
                           {"frmAmortise", &frmTermDeposit::Amortise}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.window);
-        Select(1);
+        Select(1, kInterestColumn);
         desktop.boxes.clear();
         desktop.RaiseOnScreenSize(errors::Overflow);
         desktop.AnswerBox();

@@ -48,7 +48,7 @@ TEST_F(TermDepositFileTest, StartsUntitledWithTheHeadersAfterTheNotice) {
     EXPECT_EQ(main().DlgOpen().Filter(), QStringLiteral("Term Deposit Files (*.tmd)"));
 
     desktop.AnswerBox();
-    main().DeleteEntry();
+    main().DeleteTermDeposit();
     EXPECT_EQ(desktop.boxes.back().text,
               QStringLiteral("A Term Deposit must be selected from the grid to Delete."));
     EXPECT_EQ(desktop.boxes.back().title, QStringLiteral("Vantrelisk Term Deposit"));
@@ -162,12 +162,12 @@ TEST_F(TermDepositFileTest, DeleteAsksFirst) {
     for (const char* account : {"A", "B", "C"}) AddDeposit(test::SampleDeposit(QString::fromLatin1(account)));
     Select(2, kInterestColumn);
     desktop.AnswerBox(MsgAnswer::No);
-    main().DeleteEntry();
+    main().DeleteTermDeposit();
     EXPECT_EQ(desktop.boxes.back().text, QStringLiteral("Delete the existing Term Deposit?"));
     EXPECT_EQ(desktop.boxes.back().title, QStringLiteral("Delete"));
     EXPECT_EQ(Register().Rows(), 5);
     desktop.AnswerBox(MsgAnswer::Yes);
-    main().DeleteEntry();
+    main().DeleteTermDeposit();
     ASSERT_EQ(Register().Rows(), 4);
     EXPECT_EQ(Register().TextMatrix(2, 0), QStringLiteral("C"));
     EXPECT_EQ(program.DataChanged, True);

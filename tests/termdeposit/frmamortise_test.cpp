@@ -21,7 +21,7 @@ protected:
                 table.push_back(cells);
             }
         });
-        main().AmortiseEntry();
+        main().Amortise();
         return table;
     }
 };
@@ -58,7 +58,7 @@ TEST_F(GrowthWindowTest, ShowsTheDepositInTheStripAndItsGrowthYearByYear) {
         }
         for (int c = 1; c < 6; ++c) EXPECT_EQ(table.ColWidth(c), 1600);
     });
-    main().AmortiseEntry();
+    main().Amortise();
     EXPECT_EQ(desktop.modalForms, std::vector<QString>{QStringLiteral("frmAmortise")});
     EXPECT_EQ(Register().Row(), 2);
     EXPECT_EQ(Register().Col(), kActiveColumn);
@@ -79,7 +79,7 @@ TEST_F(GrowthWindowTest, AOneYearTableKeepsTheDesignWidths) {
         EXPECT_EQ(table.TextMatrix(1, 1), QStringLiteral("$1,100.00"));
         designWidth = table.ColWidth(1);
     });
-    main().AmortiseEntry();
+    main().Amortise();
     EXPECT_NE(designWidth, 1600);
 }
 
@@ -107,7 +107,7 @@ TEST_F(GrowthWindowTest, AmortiseRefusesWithoutADepositOfWholeYearsAndNoSaving) 
     const QString notWhole = QStringLiteral("To Amortise the months and save each month value must be zero.");
     // Nothing in the register yet.
     desktop.AnswerBox();
-    main().AmortiseEntry();
+    main().Amortise();
     EXPECT_EQ(desktop.boxes.back().text, notSelected);
 
     QStringList saving = test::SampleDeposit(QStringLiteral("SAVES"));
@@ -135,7 +135,7 @@ TEST_F(GrowthWindowTest, AmortiseRefusesWithoutADepositOfWholeYearsAndNoSaving) 
         Select(c.row, c.col);
         desktop.SetMousePointer(c.pointer);
         desktop.AnswerBox();
-        main().AmortiseEntry();
+        main().Amortise();
         desktop.SetMousePointer(pointers::Normal);
         EXPECT_EQ(desktop.boxes.back().text, c.text);
         EXPECT_EQ(desktop.boxes.back().title, title);

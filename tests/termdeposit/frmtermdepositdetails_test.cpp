@@ -384,7 +384,7 @@ TEST_F(TermDepositDetailsTest, EditShowsTheStoredTextsWithTheCheckBoxesOff) {
         EXPECT_EQ(f.lblFutureValue().Caption(), QStringLiteral("$1,393.69"));
         f.cmdCancel_Click();
     });
-    main().EditEntry();
+    main().EditTermDeposit();
     EXPECT_EQ(desktop.modalForms, std::vector<QString>{QStringLiteral("frmTermDepositDetails")});
 }
 
@@ -406,7 +406,7 @@ TEST_F(TermDepositDetailsTest, EditOfTheBlankRowOrOfUnreadableTextsOpensTheForm)
             EXPECT_EQ(form().DTPicStartDate().Value(), c.start);
             form().cmdCancel_Click();
         });
-        main().EditEntry();
+        main().EditTermDeposit();
     }
     EXPECT_EQ(desktop.modalForms.size(), 2u);
     EXPECT_EQ(desktop.boxes.size(), 1u);

@@ -20,7 +20,10 @@
 
 namespace vantrelisk::lease {
 
-frmLease::frmLease() : RegisterWindow(LeaseDesign()) {}
+frmLease::frmLease() : RegisterWindow(LeaseDesign()) {
+    BindCommands(
+        {[this] { NewLease(); }, [this] { EditLease(); }, [this] { DeleteLease(); }, [this] { Amortise(); }});
+}
 
 void frmLease::CreateProgramMenus() {
     mnuDefaultsItem_.Create(MenuBar(), QStringLiteral("&Tables"),
@@ -37,13 +40,13 @@ void frmLease::CreateProgramMenus() {
     mnuReportItem_.Click = [this](int index) { mnuReportItem_Click(index); };
 }
 
-void frmLease::NewEntry() {
+void frmLease::NewLease() {
     if (PointerNormal()) Forms<frmLeaseDetails>().ShowModal();
 }
 
 // Stored texts that give no term date or instalment (a file written elsewhere) stop no step of the
 // copy: the form shows the whole row, and the instalment label the stored text.
-void frmLease::EditEntry() {
+void frmLease::EditLease() {
     GridControl& grid = Grid();
     if (grid.Row() > 0 && !grid.Text().isEmpty()) {
         auto& details = Forms<frmLeaseDetails>();
@@ -91,7 +94,7 @@ void frmLease::EditEntry() {
     Forms<frmLeaseDetails>().ShowModal();
 }
 
-void frmLease::AmortiseEntry() {
+void frmLease::Amortise() {
     if (!EntrySelected()) {
         desktop().MsgBox(QStringLiteral("A Lease must be selected from the grid to amortise."),
                          MsgIcon::Information, MsgButtons::OK, QStringLiteral("Amortise Lease"));

@@ -20,9 +20,10 @@ public:
         return mnuReportItem_;
     }
 
-    void NewEntry() override;
-    void EditEntry() override;
-    void AmortiseEntry() override;
+    void NewLease();
+    void EditLease();
+    void DeleteLease() { RemoveSelectedEntry(); }
+    void Amortise();
 
     void mnuDefaultsItem_Click(int index);
     void mnuReportItem_Click(int index);

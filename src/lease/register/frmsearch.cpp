@@ -52,7 +52,7 @@ void frmSearch::cmdOK_Click() {
             grid.SetCol(kItemNoColumn);
             return grid.Text().toUpper() == itemKey;
         },
-        [&main] { main.EditEntry(); });
+        [&main] { main.EditLease(); });
 }
 
 }  // namespace vantrelisk::lease

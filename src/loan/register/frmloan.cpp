@@ -23,7 +23,9 @@ int FrequencyRow(const QString& word) {
 
 }  // namespace
 
-frmLoan::frmLoan() : RegisterWindow(LoanDesign()) {}
+frmLoan::frmLoan() : RegisterWindow(LoanDesign()) {
+    BindCommands({[this] { NewLoan(); }, [this] { EditLoan(); }, [this] { DeleteLoan(); }, {}});
+}
 
 // The query's scratch table lies hidden over the register grid.
 void frmLoan::CreateProgramControls() {
@@ -46,7 +48,7 @@ void frmLoan::MakeUntitled() {
 }
 
 // The mouse pointer is not tested.
-void frmLoan::NewEntry() {
+void frmLoan::NewLoan() {
     LoanProgram::Current().RepaymentFrequency = 4;
     auto& details = Forms<frmLoanDetails>();
     details.MarkRow(3);
@@ -54,7 +56,7 @@ void frmLoan::NewEntry() {
 }
 
 // On the header row this opens an empty form with Monthly chosen, as New does.
-void frmLoan::EditEntry() {
+void frmLoan::EditLoan() {
     GridControl& grid = Grid();
     auto& details = Forms<frmLoanDetails>();
     const int row = grid.Row();

@@ -14,8 +14,9 @@ public:
     GridControl& GridQuery() { return Touch(&GridQuery_); }
 
     // Neither tests the mouse pointer.
-    void NewEntry() override;
-    void EditEntry() override;
+    void NewLoan();
+    void EditLoan();
+    void DeleteLoan() { RemoveSelectedEntry(); }
 
     // The register becomes untitled: no current file, and the caption says so.
     void MakeUntitled();

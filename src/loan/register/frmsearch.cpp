@@ -33,7 +33,7 @@ void frmSearch::cmdOK_Click() {
             grid.SetRow(grid.Row() + 1);
             if (grid.Text().toUpper() == key) {
                 found = true;
-                main.EditEntry();
+                main.EditLoan();
             }
         } while (!found && grid.Row() != grid.Rows() - 1);
         desktop().SetMousePointer(pointers::Normal);

@@ -287,7 +287,7 @@ bool RegisterWindow::EntrySelected() {
            !grid.Text().trimmed().isEmpty();
 }
 
-void RegisterWindow::DeleteEntry() {
+void RegisterWindow::RemoveSelectedEntry() {
     if (!EntrySelected()) {
         desktop().MsgBox(design_.deleteRefusal, MsgIcon::Information);
         return;
@@ -327,19 +327,19 @@ void RegisterWindow::WriteEntry(Form& entryForm, const EntryWrite& entry) {
 void RegisterWindow::RunCommand(RegisterCommand command) {
     switch (command) {
         case RegisterCommand::New:
-            NewEntry();
+            if (commands_.newEntry) commands_.newEntry();
             break;
         case RegisterCommand::Edit:
-            EditEntry();
+            if (commands_.editEntry) commands_.editEntry();
             break;
         case RegisterCommand::Delete:
-            DeleteEntry();
+            if (commands_.deleteEntry) commands_.deleteEntry();
             break;
         case RegisterCommand::Search:
             if (PointerNormal()) ShowSearch();
             break;
         case RegisterCommand::Amortise:
-            AmortiseEntry();
+            if (commands_.amortiseEntry) commands_.amortiseEntry();
             break;
     }
 }
@@ -356,7 +356,7 @@ void RegisterWindow::mnuHelpItem_Click(int) {
 }
 
 void RegisterWindow::Grid_DblClick() {
-    EditEntry();
+    RunCommand(RegisterCommand::Edit);
 }
 
 // File Print, run under the File menu's error trap: a cancelled printer dialog ends it there.

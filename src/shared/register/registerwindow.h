@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -72,14 +73,6 @@ public:
     // An entry is selected: Rows > 2, the normal pointer, the current cell's trimmed text not
     // empty and, where the design says so, a current row above 0.
     bool EntrySelected();
-    // The program's commands, one each of RegisterCommand. New and Edit show the program's entry
-    // form, Edit first filled from the current row; Amortise does nothing unless the program has it.
-    virtual void NewEntry() = 0;
-    virtual void EditEntry() = 0;
-    // Removes the selected entry after the design's question and sets DataChanged; refuses
-    // without a selected entry.
-    void DeleteEntry();
-    virtual void AmortiseEntry() {}
     // Writes an entry form's entry into the register and unloads the form. Rows 1 to Rows-1 are
     // searched for the key: on the first match No leaves everything as it is (the current cell on
     // that row's last key cell, the form open) and Yes chooses that row; without a match the trailing
@@ -100,6 +93,17 @@ public:
 protected:
     const RegisterDesign& Design() const { return design_; }
     static bool PointerNormal();
+
+    // The program's commands under the names its window gives them (NewLease, EditLease, ...): New
+    // and Edit show its entry form, Edit first filled from the current row; Amortise may be left
+    // empty. Bound once, in the window's constructor.
+    struct Commands {
+        std::function<void()> newEntry, editEntry, deleteEntry, amortiseEntry;
+    };
+    void BindCommands(Commands commands) { commands_ = std::move(commands); }
+    // The programs' Delete: removes the selected entry after the design's question and sets
+    // DataChanged; refuses without a selected entry.
+    void RemoveSelectedEntry();
 
     // The program's search dialog, shown only while the pointer is normal.
     virtual void ShowSearch() = 0;
@@ -132,6 +136,7 @@ private:
     void ReportFileFailure(int errorNumber, const QString& reason);
 
     const RegisterDesign& design_;
+    Commands commands_;
     GridControl* Grid_ = nullptr;
     PictureBox* PicLogo_ = nullptr;
     PictureToolbar toolbar_;

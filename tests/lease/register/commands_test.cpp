@@ -79,14 +79,14 @@ TEST_F(CommandsTest, DeleteAsksAndRemovesTheSelectedLease) {
                      test::SampleLease(QStringLiteral("C"))});
     Select(1, 4);
     desktop.AnswerBox(MsgAnswer::No);
-    main().DeleteEntry();
+    main().DeleteLease();
     EXPECT_EQ(LastBox().text, QStringLiteral("Delete the existing Lease?"));
     EXPECT_EQ(LastBox().title, QStringLiteral("Delete"));
     EXPECT_EQ(main().Grid().Rows(), 5);
     EXPECT_EQ(program.DataChanged, False);
 
     desktop.AnswerBox(MsgAnswer::Yes);
-    main().DeleteEntry();
+    main().DeleteLease();
     EXPECT_EQ(main().Grid().Rows(), 4);
     EXPECT_EQ(main().Grid().TextMatrix(1, 0), QStringLiteral("B"));
     EXPECT_EQ(program.DataChanged, True);
@@ -132,7 +132,7 @@ TEST_F(CommandsTest, EditWithTheSameKeysOverwritesItsOwnRowAfterTheQuestion) {
         desktop.AnswerBox(MsgAnswer::Yes);
         QTest::mouseClick(&details.cmdAdd(), Qt::LeftButton);
     });
-    main().EditEntry();
+    main().EditLease();
     EXPECT_EQ(LastBox().title, QStringLiteral("Over Write Lease?"));
     EXPECT_EQ(main().Grid().Rows(), 4);
     EXPECT_EQ(main().Grid().TextMatrix(2, 2), QStringLiteral("Scanner"));
@@ -145,7 +145,7 @@ TEST_F(CommandsTest, EditFromTheHeaderRowOrAnUnreadableDateOpensAPlainForm) {
     Select(0, 3);
     desktop.OnModal(QStringLiteral("frmLeaseDetails"),
                     [] { EXPECT_EQ(Forms<frmLeaseDetails>().txtLeaseNumber().Text(), QString()); });
-    main().EditEntry();
+    main().EditLease();
 
     QStringList lease = test::SampleLease(QStringLiteral("B"));
     lease[10] = QStringLiteral("2008-01-31");  // another date form: the form keeps today
@@ -155,7 +155,7 @@ TEST_F(CommandsTest, EditFromTheHeaderRowOrAnUnreadableDateOpensAPlainForm) {
         EXPECT_EQ(Forms<frmLeaseDetails>().txtLeaseNumber().Text(), QStringLiteral("B"));
         EXPECT_EQ(Forms<frmLeaseDetails>().DTPicStartDate().Value(), desktop.today);
     });
-    main().EditEntry();
+    main().EditLease();
     EXPECT_TRUE(desktop.boxes.size() == 1u);
 }
 

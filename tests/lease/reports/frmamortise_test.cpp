@@ -55,7 +55,7 @@ public:
             EXPECT_TRUE(window.Window()->isVisible());
             inWindow(window);
         });
-        main.AmortiseEntry();
+        main.Amortise();
         EXPECT_TRUE(shown);
         EXPECT_FALSE(Forms<frmAmortise>().Loaded());
     }

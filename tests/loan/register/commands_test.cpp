@@ -71,7 +71,7 @@ TEST_F(LoanCommandsTest, EditCopiesTheRowAndChoosesItsFrequency) {
         SetLoans(Register(), {SampleLoan(QStringLiteral("BOAT")), loan});
         Register().SetRow(2);
         auto& shown = ExpectDetails();
-        main().EditEntry();
+        main().EditLoan();
         ASSERT_TRUE(shown) << c.time;
         EXPECT_EQ(shown->boxes, (QStringList{"900", "3", "40", "6", "360", "60", "5", "540", "CAR"}));
         EXPECT_EQ(shown->frequency, c.frequency) << c.time;
@@ -88,7 +88,7 @@ TEST_F(LoanCommandsTest, EditOnTheHeaderRowAndNewOpenAnEmptyMonthlyForm) {
         program.RepaymentFrequency = 1;
         desktop.SetMousePointer(pointers::Hourglass);  // neither command tests the pointer
         auto& shown = ExpectDetails();
-        edit ? main().EditEntry() : main().NewEntry();
+        edit ? main().EditLoan() : main().NewLoan();
         ASSERT_TRUE(shown);
         EXPECT_EQ(shown->boxes, (QStringList{"", "", "", "0", "", "", "0", "", ""}));
         EXPECT_EQ(shown->frequency, 4);

@@ -134,12 +134,12 @@ TEST_F(LoanFileMenuTest, DeleteAsksAndRefusesWithoutASelectedLoan) {
     Register().SetRow(1);
     Register().SetCol(1);
     desktop.AnswerBox(MsgAnswer::Yes);
-    main().DeleteEntry();
+    main().DeleteLoan();
     EXPECT_EQ(Codes(Register()), (QStringList{"BOAT", ""}));
     EXPECT_EQ(program.DataChanged, True);
     Register().SetRow(2);
     desktop.AnswerBox();
-    main().DeleteEntry();
+    main().DeleteLoan();
     ASSERT_EQ(desktop.boxes.size(), 2u);
     EXPECT_EQ(desktop.boxes[0].text, QStringLiteral("Delete the existing Loan?"));
     EXPECT_EQ(desktop.boxes[0].title, QStringLiteral("Delete"));
@@ -159,7 +159,7 @@ TEST_F(LoanFileMenuTest, SaveAfterAQueryByExampleWritesOnlyTheLoansShown) {
         Box(6).SetText(QString());
         form().cmdQuery_Click();
     });
-    main().NewEntry();
+    main().NewLoan();
     EXPECT_EQ(Codes(Register()), (QStringList{"CAR", "HOME", ""}));
     main().mnuFileItem_Click(FileSave);
     EXPECT_EQ(Contents(path), Record(SampleLoan(QStringLiteral("CAR"))) +

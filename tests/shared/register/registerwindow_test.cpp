@@ -70,12 +70,16 @@ public:
 
 class frmThing : public RegisterWindow {
 public:
-    frmThing() : RegisterWindow(ThingDesign()) {}
+    frmThing() : RegisterWindow(ThingDesign()) {
+        BindCommands({[this] { ran.push_back(QStringLiteral("new")); },
+                      [this] { ran.push_back(QStringLiteral("edit ") + Grid().TextMatrix(Grid().Row(), 0)); },
+                      [this] { DeleteThing(); },
+                      {}});
+    }
+    void DeleteThing() { RemoveSelectedEntry(); }
     std::vector<QString> ran;
 
 protected:
-    void NewEntry() override { ran.push_back(QStringLiteral("new")); }
-    void EditEntry() override { ran.push_back(QStringLiteral("edit ") + Grid().TextMatrix(Grid().Row(), 0)); }
     void ShowSearch() override { ran.push_back(QStringLiteral("search")); }
 };
 
@@ -153,13 +157,13 @@ TEST_F(RegisterWindowTest, TheSelectionNeedsAnEntryRowWhereTheDesignSaysSo) {
     main().Grid().SetCol(1);
     EXPECT_FALSE(main().EntrySelected());
     desktop.AnswerBox();
-    main().DeleteEntry();
+    main().DeleteThing();
     EXPECT_EQ(desktop.boxes.back().text, QStringLiteral("A Thing must be selected."));
     EXPECT_EQ(desktop.boxes.back().title, QStringLiteral("Thing"));
 
     main().Grid().SetRow(1);
     desktop.AnswerBox(MsgAnswer::Yes);
-    main().DeleteEntry();
+    main().DeleteThing();
     EXPECT_EQ(desktop.boxes.back().text, QStringLiteral("Delete the existing Thing?"));
     EXPECT_EQ(main().Grid().Rows(), 3);
     EXPECT_EQ(main().Grid().TextMatrix(1, 0), QStringLiteral("B"));
