@@ -1,12 +1,11 @@
 #include "shared/forms/desktop.h"
 
-#include "shared/forms/events.h"
-
 namespace vantrelisk {
 
 namespace {
 Desktop* installed = nullptr;
-}
+bool ending = false;
+}  // namespace
 
 Desktop& Desktop::Current() {
     Q_ASSERT(installed);
@@ -27,8 +26,15 @@ void Desktop::SetMousePointer(int pointer) {
     ApplyMousePointer(pointer);
 }
 
+bool ProgramEnding() {
+    return ending;
+}
+void SetProgramEnding(bool isEnding) {
+    ending = isEnding;
+}
+
 void Desktop::End() {
-    SetProgramEnding();
+    ending = true;
     EndProgram();
 }
 

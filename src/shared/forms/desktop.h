@@ -83,6 +83,10 @@ private:
     int mousePointer_ = pointers::Normal;
 };
 
+// True once Desktop::End has run: no further events are raised. A test clears it for the next program.
+bool ProgramEnding();
+void SetProgramEnding(bool isEnding = true);
+
 // Shorthand for Desktop::Current().
 inline Desktop& desktop() {
     return Desktop::Current();

@@ -12,10 +12,9 @@ namespace vantrelisk {
 
 namespace {
 int depth = 0;
-bool ending = false;
 
 void ShowUntrapped(int number, const QString& description) {
-    if (ending) return;
+    if (ProgramEnding()) return;
     desktop().MsgBox(QStringLiteral("Run-time error '%1':\n\n%2").arg(number).arg(description),
                      MsgIcon::Critical);
 }
@@ -27,7 +26,7 @@ void ShowUntrapped(int number) {
 
 // The last trap of every event: whatever a handler throws, the program keeps running with its data.
 void RaiseEvent(const std::function<void()>& handler) {
-    if (ending) return;
+    if (ProgramEnding()) return;
     ++depth;
     struct Leave {
         ~Leave() { --depth; }
@@ -52,13 +51,6 @@ void RaiseEvent(const std::function<void()>& handler) {
         loads.DiscardUnshown();
         ShowUntrapped(errors::InternalError);
     }
-}
-
-bool ProgramEnding() {
-    return ending;
-}
-void SetProgramEnding(bool isEnding) {
-    ending = isEnding;
 }
 
 NestedEventLoopScope::NestedEventLoopScope() : savedDepth_(depth) {

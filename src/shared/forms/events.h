@@ -11,10 +11,6 @@ namespace vantrelisk {
 // running with its data; inside a handler it propagates to the caller's trap.
 void RaiseEvent(const std::function<void()>& handler);
 
-// True while the program is ending: no further events are raised.
-bool ProgramEnding();
-void SetProgramEnding(bool isEnding = true);
-
 // Opens a fresh dispatch level for a nested event loop (a modal form): errors in handlers run
 // inside it stop at its top instead of unwinding through the loop.
 class NestedEventLoopScope {
