@@ -14,19 +14,19 @@ void FillRegister(GridControl& grid) {
     using namespace loan;
     grid.SetRows(kLoans + 2);
     for (int row = 1; row <= kLoans; ++row) {
-        grid.SetTextMatrix(row, LoanCode, QStringLiteral("HOME%1").arg(row));
-        grid.SetTextMatrix(row, Principal, QStringLiteral("250000"));
-        grid.SetTextMatrix(row, TermYears, QStringLiteral("25"));
-        grid.SetTextMatrix(row, VariablePercent, QStringLiteral("40"));
-        grid.SetTextMatrix(row, VariableInterest, QStringLiteral("6.5"));
-        grid.SetTextMatrix(row, VariablePrincipal, QStringLiteral("100000"));
-        grid.SetTextMatrix(row, FixedPercent, QStringLiteral("60"));
-        grid.SetTextMatrix(row, FixedInterest, QStringLiteral("5.75"));
-        grid.SetTextMatrix(row, FixedPrincipal, QStringLiteral("150000"));
-        grid.SetTextMatrix(row, RepaymentTime, QStringLiteral("Monthly"));
-        grid.SetTextMatrix(row, Installment, QStringLiteral("$1,619.46"));
-        grid.SetTextMatrix(row, YearlyPayment, QStringLiteral("$19,433.52"));
-        grid.SetTextMatrix(row, Active, QStringLiteral("Yes"));
+        grid.SetTextMatrix(row, kLoanCodeColumn, QStringLiteral("HOME%1").arg(row));
+        grid.SetTextMatrix(row, kPrincipalColumn, QStringLiteral("250000"));
+        grid.SetTextMatrix(row, kTermYearsColumn, QStringLiteral("25"));
+        grid.SetTextMatrix(row, kVariablePercentColumn, QStringLiteral("40"));
+        grid.SetTextMatrix(row, kVariableInterestColumn, QStringLiteral("6.5"));
+        grid.SetTextMatrix(row, kVariablePrincipalColumn, QStringLiteral("100000"));
+        grid.SetTextMatrix(row, kFixedPercentColumn, QStringLiteral("60"));
+        grid.SetTextMatrix(row, kFixedInterestColumn, QStringLiteral("5.75"));
+        grid.SetTextMatrix(row, kFixedPrincipalColumn, QStringLiteral("150000"));
+        grid.SetTextMatrix(row, kRepaymentTimeColumn, QStringLiteral("Monthly"));
+        grid.SetTextMatrix(row, kInstallmentColumn, QStringLiteral("$1,619.46"));
+        grid.SetTextMatrix(row, kYearlyPaymentColumn, QStringLiteral("$19,433.52"));
+        grid.SetTextMatrix(row, kActiveColumn, QStringLiteral("Yes"));
     }
 }
 

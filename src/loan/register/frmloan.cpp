@@ -61,13 +61,13 @@ void frmLoan::EditLoan() {
     auto& details = Forms<frmLoanDetails>();
     const int row = grid.Row();
     if (row > 0) {
-        details.txtLoanRec(8).SetText(grid.TextMatrix(row, LoanCode));
+        details.txtLoanRec(8).SetText(grid.TextMatrix(row, kLoanCodeColumn));
         for (int k = 0; k < kSplitBoxes; ++k) details.txtLoanRec(k).SetText(grid.TextMatrix(row, k + 1));
     }
-    const int frequency = FrequencyRow(grid.TextMatrix(row, RepaymentTime));
+    const int frequency = FrequencyRow(grid.TextMatrix(row, kRepaymentTimeColumn));
     details.MarkRow(frequency);
     LoanProgram::Current().RepaymentFrequency = static_cast<std::uint8_t>(frequency + 1);
-    if (grid.TextMatrix(row, Active) == QStringLiteral("No"))
+    if (grid.TextMatrix(row, kActiveColumn) == QStringLiteral("No"))
         details.OptNo().SetValue(true);
     else
         details.OptYes().SetValue(true);

@@ -326,7 +326,7 @@ void frmLoanDetails::cmdOK_Click() {
         return;
     }
     EntryWrite entry;
-    entry.key = {{LoanCode, code}};
+    entry.key = {{kLoanCodeColumn, code}};
     entry.overwriteQuestion =
         QStringLiteral("This loan description already exists. Modify the existing loan by over writing?");
     entry.overwriteTitle = QStringLiteral("Over Write");
@@ -379,7 +379,7 @@ void frmLoanDetails::QueryByCode(const QString& code) {
     main.MakeUntitled();
     grid.SetRows(2);
     grid.SetRow(1);
-    for (int k = 0; k < Active; ++k) grid.SetTextMatrix(1, k, QString());
+    for (int k = 0; k < kActiveColumn; ++k) grid.SetTextMatrix(1, k, QString());
     grid.SetRows(3);
     grid.SetRow(1);
     for (int k = 0; k < kLoanColumnCount; ++k) grid.SetTextMatrix(1, k, fields[k]);
@@ -426,7 +426,7 @@ bool frmLoanDetails::MatchesExample(int row) {
     const QString active = OptYes().Value()  ? QStringLiteral("YES")
                            : OptNo().Value() ? QStringLiteral("NO")
                                              : QString();
-    return meets(Active, active);
+    return meets(kActiveColumn, active);
 }
 
 void frmLoanDetails::cmdCancel_Click() {

@@ -2,22 +2,23 @@
 
 namespace vantrelisk::loan {
 
-// The columns of the loan register grid, which are also the fields of a loan record.
-enum LoanColumn {
-    LoanCode,
-    Principal,
-    TermYears,
-    VariablePercent,
-    VariableInterest,
-    VariablePrincipal,
-    FixedPercent,
-    FixedInterest,
-    FixedPrincipal,
-    RepaymentTime,
-    Installment,
-    YearlyPayment,
-    Active,
+// The loan register's grid columns, in record order; every reader of the register names them.
+enum LoanColumn : int {
+    kLoanCodeColumn = 0,
+    kPrincipalColumn,
+    kTermYearsColumn,
+    kVariablePercentColumn,
+    kVariableInterestColumn,
+    kVariablePrincipalColumn,
+    kFixedPercentColumn,
+    kFixedInterestColumn,
+    kFixedPrincipalColumn,
+    kRepaymentTimeColumn,
+    kInstallmentColumn,
+    kYearlyPaymentColumn,
+    kActiveColumn,
 };
-inline constexpr int kLoanColumnCount = Active + 1;
+
+inline constexpr int kLoanColumnCount = kActiveColumn + 1;
 
 }  // namespace vantrelisk::loan

@@ -45,23 +45,23 @@ RegisterDesign MakeLoanDesign() {
     design.deleteRefusal = QStringLiteral("A Loan must be selected from the grid to Delete.");
     design.printRefusal = QStringLiteral("A Loan must be selected to print. Select a Loan from the grid.");
     design.printRefusalTitle = QStringLiteral("Printing Loan.");
-    design.activeColumn = Active;
+    design.activeColumn = kActiveColumn;
     // Every column, Active too; the code prints as its text, as a code of digits is not an amount.
     design.printedEntry.gapSize = 12;
     design.printedEntry.fontSize = 16;
-    design.printedEntry.fields = {{"Loan Description    ", LoanCode},
-                                  {"Loan Principal    ", Principal, "", "###,##0.00"},
-                                  {"Loan Term    ", TermYears, "  Years"},
-                                  {"Variable Principal    ", VariablePercent, "  Percent"},
-                                  {"Variable Interest PA    ", VariableInterest, "  Percent"},
-                                  {"Variable Principal    ", VariablePrincipal, "", "###,##0.00"},
-                                  {"Fixed Principal    ", FixedPercent, "  Percent"},
-                                  {"Fixed Interst PA    ", FixedInterest, "   Percent"},
-                                  {"Fixed Principal    ", FixedPrincipal, "", "$###,##0.00"},
-                                  {"Payment Time    ", RepaymentTime},
-                                  {"Installment    ", Installment, "", "$###,##0.00"},
-                                  {"Yearly Payment    ", YearlyPayment, "", "$###,##0.00"},
-                                  {"Active    ", Active}};
+    design.printedEntry.fields = {{"Loan Description    ", kLoanCodeColumn},
+                                  {"Loan Principal    ", kPrincipalColumn, "", "###,##0.00"},
+                                  {"Loan Term    ", kTermYearsColumn, "  Years"},
+                                  {"Variable Principal    ", kVariablePercentColumn, "  Percent"},
+                                  {"Variable Interest PA    ", kVariableInterestColumn, "  Percent"},
+                                  {"Variable Principal    ", kVariablePrincipalColumn, "", "###,##0.00"},
+                                  {"Fixed Principal    ", kFixedPercentColumn, "  Percent"},
+                                  {"Fixed Interst PA    ", kFixedInterestColumn, "   Percent"},
+                                  {"Fixed Principal    ", kFixedPrincipalColumn, "", "$###,##0.00"},
+                                  {"Payment Time    ", kRepaymentTimeColumn},
+                                  {"Installment    ", kInstallmentColumn, "", "$###,##0.00"},
+                                  {"Yearly Payment    ", kYearlyPaymentColumn, "", "$###,##0.00"},
+                                  {"Active    ", kActiveColumn}};
     design.printDialog = {QStringLiteral("Vantrelisk Loan - Print"), 240, 1080};
 
     AboutVariant& about = design.about;

@@ -28,6 +28,6 @@ inline constexpr std::array<RegisterColumn, kLoanColumnCount> kLoanColumns{{
 inline constexpr RegisterFormat kLoanFormat{kLoanColumns, true};
 
 static_assert(kLoanFormat.RecordLength() == 114);
-static_assert(kLoanFormat.Offset(Active) == 110);
+static_assert(kLoanFormat.Offset(kActiveColumn) == 110);
 
 }  // namespace vantrelisk::loan

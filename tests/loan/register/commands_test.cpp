@@ -67,7 +67,7 @@ TEST_F(LoanCommandsTest, EditCopiesTheRowAndChoosesItsFrequency) {
                           {"Quarterly", "Yes", 5, true},  {"quarterly", "Yes", 4, true}};
     for (const Case& c : cases) {
         QStringList loan = SampleLoan(QStringLiteral("CAR"), QString::fromLatin1(c.active));
-        loan[RepaymentTime] = QString::fromLatin1(c.time);
+        loan[kRepaymentTimeColumn] = QString::fromLatin1(c.time);
         SetLoans(Register(), {SampleLoan(QStringLiteral("BOAT")), loan});
         Register().SetRow(2);
         auto& shown = ExpectDetails();

@@ -51,8 +51,8 @@ TEST_F(LoanFileMenuTest, SavedFilesEndWithTheBlankRecord) {
     EXPECT_EQ(main().Caption(), QStringLiteral("Vantrelisk Information Technology Loan - ") + path);
 
     QStringList big = SampleLoan(QStringLiteral("BIG"));
-    big[Principal] = QStringLiteral("250.5");
-    big[Installment] = QStringLiteral("$1,234,567.89");
+    big[kPrincipalColumn] = QStringLiteral("250.5");
+    big[kInstallmentColumn] = QStringLiteral("$1,234,567.89");
     SetLoans(Register(), {SampleLoan(QStringLiteral("CAR")),
                           SampleLoan(QStringLiteral("BOAT"), QStringLiteral("No")), big});
     main().mnuFileItem_Click(FileSave);
@@ -68,8 +68,8 @@ TEST_F(LoanFileMenuTest, SavedFilesEndWithTheBlankRecord) {
     OpenFile(path);
     EXPECT_EQ(Register().Rows(), 5);
     EXPECT_EQ(Codes(Register()), (QStringList{"CAR", "BOAT", "BIG", ""}));
-    EXPECT_EQ(Register().TextMatrix(3, Principal), QStringLiteral("250.5"));
-    EXPECT_EQ(Register().TextMatrix(3, Installment), QStringLiteral("$1,234,567.8"));
+    EXPECT_EQ(Register().TextMatrix(3, kPrincipalColumn), QStringLiteral("250.5"));
+    EXPECT_EQ(Register().TextMatrix(3, kInstallmentColumn), QStringLiteral("$1,234,567.8"));
 }
 
 TEST_F(LoanFileMenuTest, FilesWithoutLoansOpenAsAnEmptyRegister) {
@@ -192,7 +192,7 @@ protected:
 
 TEST_F(LoanPrintingTest, TheSelectedLoanPrintsItsThirteenLines) {
     QStringList loan = SampleLoan(QStringLiteral("12345"));
-    loan[Principal] = QStringLiteral("250.5");
+    loan[kPrincipalColumn] = QStringLiteral("250.5");
     SetLoans(Register(), {loan});
     Register().SetRow(1);
     Register().SetCol(3);
