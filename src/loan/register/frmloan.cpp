@@ -2,6 +2,7 @@
 
 #include "loan/register/frmloandetails.h"
 #include "loan/register/frmsearch.h"
+#include "loan/register/loancalculation.h"
 #include "loan/register/loandesign.h"
 #include "loan/register/loanfile.h"
 #include "loan/register/loanprogram.h"
@@ -14,9 +15,8 @@ namespace {
 
 // The repayment table's row for each word of grid column 9; any other text is Monthly.
 int FrequencyRow(const QString& word) {
-    const char* const words[] = {"Weekly", "Fortnightly", "Bi Monthly", "Monthly", "Quarterly"};
     for (int row = 0; row < kRepaymentRows; ++row) {
-        if (word == QString::fromLatin1(words[row])) return row;
+        if (word == QString::fromLatin1(kFrequencies[row].word)) return row;
     }
     return 3;
 }

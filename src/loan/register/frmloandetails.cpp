@@ -23,11 +23,8 @@ constexpr int kBoxHeight = 285;
 constexpr int kCode = 8;
 constexpr int kLastSplitBox = 7;
 
-// The word stored in grid column 9 for each row of the repayment table.
-const char* const kFrequencyWords[kRepaymentRows] = {"Weekly", "Fortnightly", "Bi Monthly", "Monthly",
-                                                     "Quarterly"};
-const char* const kHeads[] = {"Time",        "Installment", "Yearly Payment", "Difference", "Weekly",
-                              "Fortnightly", "Bi Monthly",  "Monthly",        "Quaterly"};
+// The corner and the column heads; the row heads are the frequencies'.
+const char* const kColumnHeads[] = {"Time", "Installment", "Yearly Payment", "Difference"};
 
 const QString kTitle = QStringLiteral("Loan Details");
 
@@ -182,8 +179,10 @@ void frmLoanDetails::WireEvents() {
 }
 
 void frmLoanDetails::Form_Load() {
-    for (int index = 0; index < static_cast<int>(Gridf_.size()); ++index)
-        Gridf(index).SetCaption(QString::fromLatin1(kHeads[index]));
+    int index = 0;
+    for (const char* head : kColumnHeads) Gridf(index++).SetCaption(QString::fromLatin1(head));
+    for (const Frequency& frequency : kFrequencies)
+        Gridf(index++).SetCaption(QString::fromLatin1(frequency.head));
     Centre();
 }
 
@@ -333,7 +332,7 @@ void frmLoanDetails::cmdOK_Click() {
     const int chosen = LoanProgram::Current().RepaymentFrequency - 1;
     entry.cells.push_back(code);
     for (int k = 0; k <= kLastSplitBox; ++k) entry.cells.push_back(txtLoanRec(k).Text());
-    entry.cells.push_back(QString::fromLatin1(kFrequencyWords[chosen]));
+    entry.cells.push_back(QString::fromLatin1(kFrequencies[chosen].word));
     entry.cells.push_back(Cel(3 * chosen).Caption());
     entry.cells.push_back(Cel(3 * chosen + 1).Caption());
     entry.cells.push_back(OptYes().Value() ? QStringLiteral("Yes") : QStringLiteral("No"));

@@ -10,7 +10,6 @@ namespace {
 enum Box { Principal, Term, VariableShare, VariableRate, VariableAmount, FixedShare, FixedRate, FixedAmount };
 
 constexpr double kMaxAmount = 99999999;
-constexpr double kPeriodsAYear[kRepaymentRows] = {365.0 / 7, 365.0 / 14, 24, 12, 4};
 
 double Value(const LoanBoxes& boxes, Box box) {
     return LeadingValue(boxes[box]);
@@ -92,7 +91,7 @@ void CalculateRepayments(const LoanBoxes& b, RepaymentCells& cells) {
     const double fixedRate = Rate(b, FixedRate);
     const double years = Value(b, Term);
     for (int r = 0; r < kRepaymentRows; ++r) {
-        const double k = kPeriodsAYear[r];
+        const double k = kFrequencies[r].periodsAYear;
         const double variable = AnnuityPayment(variableRate / k, k * years, -Value(b, VariableAmount));
         const double fixed = AnnuityPayment(fixedRate / k, k * years, -Value(b, FixedAmount));
         cells[3 * r] = NumberText(RoundHalfEven(variable + fixed, 2));

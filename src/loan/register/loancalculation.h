@@ -16,6 +16,21 @@ using LoanBoxes = std::array<std::string, kSplitBoxes>;
 inline constexpr int kRepaymentRows = 5;
 using RepaymentCells = std::array<std::string, 3 * kRepaymentRows>;
 
+// A row of the repayment table: its head on the form, the word a loan stores for it in the
+// register, and its repayments in a year. The head keeps the form's own spelling ("Quaterly").
+struct Frequency {
+    const char* head;
+    const char* word;
+    double periodsAYear;
+};
+inline constexpr std::array<Frequency, kRepaymentRows> kFrequencies{{
+    {"Weekly", "Weekly", 365.0 / 7},
+    {"Fortnightly", "Fortnightly", 365.0 / 14},
+    {"Bi Monthly", "Bi Monthly", 24},
+    {"Monthly", "Monthly", 12},
+    {"Quaterly", "Quarterly", 4},
+}};
+
 // Keeps the shares and amounts of the two parts consistent after box `index` changed (0 to 8):
 // each value is read from its box when used, so a step sees what the step before wrote; a share
 // is written with at most 3 decimals, an amount with 2 (halves to even). A run-time error leaves
