@@ -22,7 +22,7 @@ void ExpectReadOnlyRegisterKept(RegisterWindow& window, ScriptedDesktop& desktop
     EXPECT_EQ(window.Grid().TextMatrix(1, 0), firstCell);
     EXPECT_TRUE(window.Caption().endsWith(path));
     window.Grid().SetTextMatrix(1, 0, QStringLiteral("CHANGED"));
-    Program::Current().DataChanged = True;
+    Program::Current().DataChanged = kTrue;
 
     const auto expectRefused = [&](const char* how) {
         ASSERT_FALSE(desktop.boxes.empty()) << how;
@@ -31,7 +31,7 @@ void ExpectReadOnlyRegisterKept(RegisterWindow& window, ScriptedDesktop& desktop
         EXPECT_TRUE(box.text.contains(path)) << how << ": " << box.text.toStdString();
         EXPECT_TRUE(box.text.contains(QStringLiteral("Permission denied (error 70)"))) << how;
         EXPECT_EQ(Contents(path), bytes) << how;
-        EXPECT_EQ(Program::Current().DataChanged, True) << how;
+        EXPECT_EQ(Program::Current().DataChanged, kTrue) << how;
     };
     desktop.AnswerBox();
     window.mnuFileItem_Click(FileSave);

@@ -59,7 +59,7 @@ TEST_F(TermDepositFileTest, SaveAsWritesHundredByteRecordsAndOpenReadsThemBack) 
                                     test::SampleDeposit(QStringLiteral("ACC-002"), QStringLiteral("No")),
                                     test::SampleDeposit(QStringLiteral("ACC-003"))};
     for (const QStringList& deposit : deposits) AddDeposit(deposit);
-    program.DataChanged = True;
+    program.DataChanged = kTrue;
     const QString path = desktop.Path(QStringLiteral("three.tmd"));
     SaveAs(path);
 
@@ -70,7 +70,7 @@ TEST_F(TermDepositFileTest, SaveAsWritesHundredByteRecordsAndOpenReadsThemBack) 
     EXPECT_EQ(bytes.mid(0, 20), QByteArray("ACC-001             "));
     for (int record = 0; record < 3; ++record) EXPECT_EQ(bytes[record * 100 + 99], '\r');
     EXPECT_EQ(main().Caption(), kPrefix + path);
-    EXPECT_EQ(program.DataChanged, False);
+    EXPECT_EQ(program.DataChanged, kFalse);
     EXPECT_EQ(Register().Row(), 3);  // the last deposit
 
     // Read back over a longer register: exactly the file's rows and a trailing blank row.
@@ -143,19 +143,19 @@ TEST_F(TermDepositFileTest, SaveAsOntoAnExistingFileAsksModify) {
 
 TEST_F(TermDepositFileTest, TheSaveQuestionAndItsCancelAbandonNew) {
     AddDeposit(test::SampleDeposit(QStringLiteral("ACC-1")));
-    program.DataChanged = True;
+    program.DataChanged = kTrue;
     desktop.AnswerBox(MsgAnswer::Yes);
     desktop.AnswerFileDialog(std::nullopt);
     main().mnuFileItem_Click(FileNew);
     EXPECT_EQ(desktop.boxes.back().text, QStringLiteral("Save file before exiting?"));
     EXPECT_EQ(desktop.boxes.back().title, QStringLiteral("Save File?"));
     EXPECT_EQ(Register().Rows(), 3);
-    EXPECT_EQ(program.DataChanged, True);
+    EXPECT_EQ(program.DataChanged, kTrue);
 
     desktop.AnswerBox(MsgAnswer::No);
     main().mnuFileItem_Click(FileNew);
     EXPECT_EQ(Register().Rows(), 2);
-    EXPECT_EQ(program.DataChanged, False);
+    EXPECT_EQ(program.DataChanged, kFalse);
 }
 
 TEST_F(TermDepositFileTest, DeleteAsksFirst) {
@@ -170,7 +170,7 @@ TEST_F(TermDepositFileTest, DeleteAsksFirst) {
     main().DeleteTermDeposit();
     ASSERT_EQ(Register().Rows(), 4);
     EXPECT_EQ(Register().TextMatrix(2, 0), QStringLiteral("C"));
-    EXPECT_EQ(program.DataChanged, True);
+    EXPECT_EQ(program.DataChanged, kTrue);
 }
 
 class TermDepositPrintTest : public test::TermDepositFixture {

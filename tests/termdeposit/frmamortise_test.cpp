@@ -63,7 +63,7 @@ TEST_F(GrowthWindowTest, ShowsTheDepositInTheStripAndItsGrowthYearByYear) {
     EXPECT_EQ(Register().Row(), 2);
     EXPECT_EQ(Register().Col(), kActiveColumn);
     EXPECT_EQ(RegisterRow(2), deposit);
-    EXPECT_EQ(program.DataChanged, False);
+    EXPECT_EQ(program.DataChanged, kFalse);
 }
 
 TEST_F(GrowthWindowTest, AOneYearTableKeepsTheDesignWidths) {

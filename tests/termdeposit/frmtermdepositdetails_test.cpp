@@ -274,7 +274,7 @@ TEST_F(TermDepositDetailsTest, AddWritesTheRowAndATrailingBlankRow) {
     EXPECT_EQ(RegisterRow(2), QStringList(kTermDepositColumnCount, QString()));
     EXPECT_EQ(Register().Row(), 1);
     EXPECT_EQ(Register().Col(), kActiveColumn);
-    EXPECT_EQ(program.DataChanged, True);
+    EXPECT_EQ(program.DataChanged, kTrue);
 }
 
 TEST_F(TermDepositDetailsTest, AddRefusesAnEmptyEntry) {
@@ -299,7 +299,7 @@ TEST_F(TermDepositDetailsTest, AddRefusesAnEmptyEntry) {
         desktop.boxes.pop_back();
         f.cmdCancel_Click();
     }
-    EXPECT_EQ(program.DataChanged, False);
+    EXPECT_EQ(program.DataChanged, kFalse);
 }
 
 TEST_F(TermDepositDetailsTest, TheAccountNumberIsSoughtUntrimmedAndCaseSensitive) {
@@ -336,7 +336,7 @@ TEST_F(TermDepositDetailsTest, TheOverwriteQuestionDecidesWhetherTheRowIsReplace
     EXPECT_EQ(f.txtAccountNumber().Text(), QStringLiteral("ACC-1"));
     EXPECT_EQ(f.txtAccountBalance().Text(), QStringLiteral("1000"));
     EXPECT_EQ(RegisterRow(2), test::SampleDeposit(QStringLiteral("ACC-1")));
-    EXPECT_EQ(program.DataChanged, False);
+    EXPECT_EQ(program.DataChanged, kFalse);
 
     desktop.AnswerBox(MsgAnswer::Yes);
     f.cmdAdd_Click();
@@ -345,7 +345,7 @@ TEST_F(TermDepositDetailsTest, TheOverwriteQuestionDecidesWhetherTheRowIsReplace
     EXPECT_EQ(Register().TextMatrix(2, kInterestColumn), QStringLiteral("6"));
     EXPECT_EQ(Register().TextMatrix(2, kFutureValueColumn), QStringLiteral("$1,061.68"));
     EXPECT_EQ(Register().Row(), 2);
-    EXPECT_EQ(program.DataChanged, True);
+    EXPECT_EQ(program.DataChanged, kTrue);
 }
 
 TEST_F(TermDepositDetailsTest, CancelWritesNothing) {
@@ -354,7 +354,7 @@ TEST_F(TermDepositDetailsTest, CancelWritesNothing) {
     form().cmdCancel_Click();
     EXPECT_FALSE(form().Loaded());
     EXPECT_EQ(Register().Rows(), 2);
-    EXPECT_EQ(program.DataChanged, False);
+    EXPECT_EQ(program.DataChanged, kFalse);
 }
 
 TEST_F(TermDepositDetailsTest, EditShowsTheStoredTextsWithTheCheckBoxesOff) {

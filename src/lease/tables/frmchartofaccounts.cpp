@@ -48,7 +48,7 @@ void frmChartOfAccounts::CreateControls() {
         box->Move(2340, top, 2315, 285);
         box->SetMaxLength(8);
         boxes_[index] = box;
-        box->Change = [this] { TableChanged = True; };
+        box->Change = [this] { TableChanged = kTrue; };
         ColourOnFocus(*box);
     }
     CreateSaveAndCancel({4980, 120, 1575, 495}, {4980, 840, 1575, 495});
@@ -58,7 +58,7 @@ void frmChartOfAccounts::CreateControls() {
 // A stored code differs from the empty design text, so loading a saved record sets TableChanged;
 // a missing or empty file leaves it clear.
 void frmChartOfAccounts::Form_Load() {
-    TableChanged = False;
+    TableChanged = kFalse;
     Centre();
     try {
         const R record = ReadSingleRecordTable<R>(ProgramFolder());

@@ -45,9 +45,9 @@ void frmPeriod::CreateControls() {
     CreateLogo();
     lblMonthly_ = NewLabel(Client(), QStringLiteral("Monthly"), 2040, 2880, 2655);
 
-    txtCompanyName_->Change = [this] { TableChanged = True; };
+    txtCompanyName_->Change = [this] { TableChanged = kTrue; };
     ColourOnFocus(*txtCompanyName_);
-    cmbMonth_->Change = [this] { TableChanged = True; };
+    cmbMonth_->Change = [this] { TableChanged = kTrue; };
     cmbMonth_->GotFocus = [this] { FocusColourIn(*cmbMonth_); };
     cmbMonth_->LostFocus = [this] { FocusColourOut(*cmbMonth_); };
 }
@@ -55,7 +55,7 @@ void frmPeriod::CreateControls() {
 // Setting the stored texts raises Change whenever they differ from the design texts, so the load
 // ends with TableChanged set for any saved record and for a missing one ("July" becomes empty).
 void frmPeriod::Form_Load() {
-    TableChanged = False;
+    TableChanged = kFalse;
     Centre();
     for (const char* month : {"January", "February", "March", "April", "May", "June", "July", "August",
                               "September", "October", "November", "December"})

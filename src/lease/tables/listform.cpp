@@ -89,7 +89,7 @@ void ListForm::CreateControls() {
 // Reads the choices and then the table; a file that cannot be read ends the load with "An error."
 // and leaves what was read so far.
 void ListForm::Form_Load() {
-    TableChanged = False;
+    TableChanged = kFalse;
     Centre();
     GridControl& grid = Grid();
     for (int col = 0; col < grid.Cols(); ++col) {
@@ -182,12 +182,12 @@ void ListForm::cmdAdd_Click() {
     EmptyBoxes();
     OptYes().SetValue(true);
     code.SetFocus();
-    TableChanged = True;
+    TableChanged = kTrue;
 }
 
 // Marks the table changed even when nothing is found to delete.
 void ListForm::cmdDelete_Click() {
-    TableChanged = True;
+    TableChanged = kTrue;
     TextBox& codeBox = CodeBox();
     const QString code = design_.trimCodeOnDelete ? Trimmed(codeBox.Text()) : codeBox.Text();
     const bool keyGiven = !Trimmed(code).isEmpty() && (design_.chosenKeyColumn < 0 || !ChosenKey().isEmpty());

@@ -35,12 +35,12 @@ void TableForm::SaveAndClose(const std::function<void()>& write) {
         ReportTableError();
         return;
     }
-    TableChanged = False;
+    TableChanged = kFalse;
     Unload();
 }
 
 void TableForm::Form_Unload() {
-    if (TableChanged != False &&
+    if (TableChanged != kFalse &&
         desktop().MsgBox(QStringLiteral("Save changes before exiting?"), MsgIcon::Question, MsgButtons::YesNo,
                          QStringLiteral("Save?")) == MsgAnswer::Yes)
         cmdSave_Click();

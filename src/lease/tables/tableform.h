@@ -21,7 +21,7 @@ class TableForm : public Form {
 public:
     using Form::Form;
 
-    int TableChanged = False;
+    int TableChanged = kFalse;
 
     PictureBox& PicLogo() { return Touch(&PicLogo_); }
     CommandButton& cmdSave() { return Touch(&cmdSave_); }

@@ -382,7 +382,7 @@ void frmLoanDetails::QueryByCode(const QString& code) {
     grid.SetRows(3);
     grid.SetRow(1);
     for (int k = 0; k < kLoanColumnCount; ++k) grid.SetTextMatrix(1, k, fields[k]);
-    LoanProgram::Current().DataChanged = True;
+    LoanProgram::Current().DataChanged = kTrue;
 }
 
 // Keeps the rows that meet every criterion, in register order, through the hidden scratch grid.

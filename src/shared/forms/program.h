@@ -9,8 +9,9 @@
 
 namespace vantrelisk {
 
-inline constexpr int True = -1;
-inline constexpr int False = 0;
+// The system's Boolean values, which flags such as DataChanged hold (not X11's True and False).
+inline constexpr int kTrue = -1;
+inline constexpr int kFalse = 0;
 
 // One running program: its forms' default instances, each created on first use, and its module
 // variables. Constructing it makes it the current program until it is destroyed.
@@ -34,7 +35,7 @@ public:
         return static_cast<F&>(*found->second);
     }
 
-    int DataChanged = False;
+    int DataChanged = kFalse;
 
 private:
     QString title_;

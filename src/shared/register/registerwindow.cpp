@@ -106,7 +106,7 @@ void RegisterWindow::CreateControls() {
 void RegisterWindow::Form_Load() {
     desktop().MsgBox(design_.noticeText, MsgIcon::Information, MsgButtons::OK, design_.noticeTitle);
     Forms<frmPrint>().ForgetChoice();
-    program().DataChanged = False;
+    program().DataChanged = kFalse;
     desktop().SetMousePointer(pointers::Normal);
     SetUpRegisterGrid(Grid(), *design_.format);
 }
@@ -121,7 +121,7 @@ void RegisterWindow::Form_Unload() {
     // Closing never stops: a failed or cancelled save ends the program without saving.
     filePath_.clear();
     try {
-        if (program().DataChanged == True && AskSaveFirst()) {
+        if (program().DataChanged == kTrue && AskSaveFirst()) {
             PrepareSaveFile();
             WriteRegister();
         }
@@ -133,7 +133,7 @@ void RegisterWindow::Form_Unload() {
 }
 
 void RegisterWindow::SaveFirst() {
-    if (program().DataChanged != True) return;
+    if (program().DataChanged != kTrue) return;
     if (AskSaveFirst()) {
         PrepareSaveFile();
         WriteRegister();
@@ -203,7 +203,7 @@ void RegisterWindow::NewFile() {
     DlgOpen_.SetFileName(QString());
     ShowCaption();
     EmptyRegister(Grid(), *design_.format);
-    program().DataChanged = False;
+    program().DataChanged = kFalse;
     desktop().SetMousePointer(pointers::Normal);
 }
 
@@ -230,13 +230,13 @@ void RegisterWindow::OpenFile() {
     }
     ShowCaption();
     desktop().SetMousePointer(pointers::Normal);
-    program().DataChanged = False;
+    program().DataChanged = kFalse;
 }
 
 void RegisterWindow::SaveFile() {
     PrepareSaveFile();
     WriteRegister();
-    program().DataChanged = False;
+    program().DataChanged = kFalse;
     desktop().SetMousePointer(pointers::Normal);
 }
 
@@ -266,7 +266,7 @@ void RegisterWindow::SaveFileAs() {
         ShowCaption();
         throw;
     }
-    program().DataChanged = False;
+    program().DataChanged = kFalse;
     desktop().SetMousePointer(pointers::Normal);
 }
 
@@ -296,7 +296,7 @@ void RegisterWindow::RemoveSelectedEntry() {
                          QStringLiteral("Delete")) == MsgAnswer::Yes) {
         GridControl& grid = Grid();
         grid.RemoveItem(grid.Row());
-        program().DataChanged = True;
+        program().DataChanged = kTrue;
     }
 }
 
@@ -320,7 +320,7 @@ void RegisterWindow::WriteEntry(Form& entryForm, const EntryWrite& entry) {
     const int cols = static_cast<int>(entry.cells.size());
     for (int k = 0; k < cols; ++k) grid.SetTextMatrix(row, k, entry.cells[static_cast<std::size_t>(k)]);
     if (entry.endOnLastColumn) grid.SetCol(cols - 1);
-    program().DataChanged = True;
+    program().DataChanged = kTrue;
     entryForm.Unload();
 }
 

@@ -83,13 +83,13 @@ TEST_F(CommandsTest, DeleteAsksAndRemovesTheSelectedLease) {
     EXPECT_EQ(LastBox().text, QStringLiteral("Delete the existing Lease?"));
     EXPECT_EQ(LastBox().title, QStringLiteral("Delete"));
     EXPECT_EQ(main().Grid().Rows(), 5);
-    EXPECT_EQ(program.DataChanged, False);
+    EXPECT_EQ(program.DataChanged, kFalse);
 
     desktop.AnswerBox(MsgAnswer::Yes);
     main().DeleteLease();
     EXPECT_EQ(main().Grid().Rows(), 4);
     EXPECT_EQ(main().Grid().TextMatrix(1, 0), QStringLiteral("B"));
-    EXPECT_EQ(program.DataChanged, True);
+    EXPECT_EQ(program.DataChanged, kTrue);
 }
 
 TEST_F(CommandsTest, EditCopiesTheRowIntoTheEntryForm) {
@@ -137,7 +137,7 @@ TEST_F(CommandsTest, EditWithTheSameKeysOverwritesItsOwnRowAfterTheQuestion) {
     EXPECT_EQ(main().Grid().Rows(), 4);
     EXPECT_EQ(main().Grid().TextMatrix(2, 2), QStringLiteral("Scanner"));
     EXPECT_EQ(main().Grid().TextMatrix(2, kActiveColumn), QStringLiteral("No"));
-    EXPECT_EQ(program.DataChanged, True);
+    EXPECT_EQ(program.DataChanged, kTrue);
 }
 
 TEST_F(CommandsTest, EditFromTheHeaderRowOrAnUnreadableDateOpensAPlainForm) {

@@ -38,7 +38,7 @@ protected:
     // Adds a lease as the entry form does: into the trailing blank row, then a new blank row.
     void AddLease(const QStringList& cells) {
         test::AppendLease(Register(), cells);
-        program.DataChanged = True;
+        program.DataChanged = kTrue;
     }
 
     QString Caption() { return main().Caption(); }
@@ -62,7 +62,7 @@ TEST_F(FileMenuTest, StartsEmptyAndUntitledAfterTheNotice) {
     EXPECT_EQ(grid.ColWidth(2), 6000);
     EXPECT_EQ(grid.Row(), 0);
     EXPECT_EQ(grid.Col(), kActiveColumn);
-    EXPECT_EQ(program.DataChanged, False);
+    EXPECT_EQ(program.DataChanged, kFalse);
 }
 
 TEST_F(FileMenuTest, SaveAsWritesByteExactRecordsAndTitlesTheWindow) {
@@ -81,7 +81,7 @@ TEST_F(FileMenuTest, SaveAsWritesByteExactRecordsAndTitlesTheWindow) {
     EXPECT_EQ(bytes.mid(0, 15), QByteArray("AB             "));
     EXPECT_EQ(bytes.mid(225 + 221, 3), QByteArray("No "));
     EXPECT_EQ(Caption(), kPrefix + path);
-    EXPECT_EQ(program.DataChanged, False);
+    EXPECT_EQ(program.DataChanged, kFalse);
     EXPECT_EQ(main().Grid().Row(), 3);  // the last lease row
     EXPECT_EQ(main().Grid().Col(), kActiveColumn);
 }
@@ -103,7 +103,7 @@ TEST_F(FileMenuTest, OpenReplacesTheRegisterWithTrimmedRecords) {
     padded[2] = QStringLiteral("   Forklift");
     WriteFile(path, Record(padded) + Record(Lease(QStringLiteral("L2"), QStringLiteral("7"))));
     for (int i = 0; i < 5; ++i) AddLease(Lease(QStringLiteral("OLD%1").arg(i), QStringLiteral("1")));
-    program.DataChanged = False;
+    program.DataChanged = kFalse;
 
     OpenFile(path);  // no question: nothing unsaved
     GridControl& grid = main().Grid();
@@ -161,7 +161,7 @@ TEST_F(FileMenuTest, SaveAsOntoAnExistingFileAsksFirst) {
               QStringLiteral("This Lease file already exists. Replace existing Lease by over writing it?"));
     EXPECT_EQ(Contents(path), QByteArray("old"));
     EXPECT_EQ(Caption(), kPrefix + other);
-    EXPECT_EQ(program.DataChanged, True);
+    EXPECT_EQ(program.DataChanged, kTrue);
 
     // A rejected name never becomes the current file: Save still writes to the one in the caption.
     SaveAs(desktop.Path(QStringLiteral("wrong.txt")), {MsgAnswer::No});

@@ -305,7 +305,7 @@ TEST_F(LeaseDetailsTest, EnterStoresTheTypedNumberAndAClickOnAddTheMoneyText) {
         EXPECT_EQ(Register().Col(), kActiveColumn);
         ++row;
     }
-    EXPECT_EQ(program.DataChanged, True);
+    EXPECT_EQ(program.DataChanged, kTrue);
     EXPECT_EQ(RegisterRow(1), (QStringList{"L1", "1", "Desk", "ANZ", "ANZ Bank", "SYD", "IT",
                                            "Information Technology", "2", "0", "29/02/2008", "28/02/2010",
                                            "15000", "$2,000.00", "12", "$631.96", "Straight Line", "Yes"}));
@@ -325,7 +325,7 @@ TEST_F(LeaseDetailsTest, TheOverwriteQuestionDecidesWhetherTheSameLeaseIsReplace
         Register().SetRows(2);
         AddToRegister(QStringLiteral("L0"), QStringLiteral("1"), QStringLiteral("Other"));
         AddToRegister(QStringLiteral("L1"), QStringLiteral("1"), QStringLiteral("Old"));
-        program.DataChanged = False;
+        program.DataChanged = kFalse;
         form().Show();
         FillLease();
         form().OptReducingBalance().SetValue(true);
@@ -346,7 +346,7 @@ TEST_F(LeaseDetailsTest, TheOverwriteQuestionDecidesWhetherTheSameLeaseIsReplace
         EXPECT_EQ(Register().TextMatrix(2, 2), QString::fromLatin1(c.leasedItem));
         EXPECT_EQ(Register().TextMatrix(1, 2), QStringLiteral("Other"));
         EXPECT_EQ(form().Loaded(), !c.unloaded);
-        EXPECT_EQ(program.DataChanged, c.unloaded ? True : False);
+        EXPECT_EQ(program.DataChanged, c.unloaded ? kTrue : kFalse);
         EXPECT_EQ(Register().Row(), c.row);
         EXPECT_EQ(Register().Col(), c.col);
         if (c.unloaded) {
@@ -408,7 +408,7 @@ TEST_F(LeaseDetailsTest, AddRefusesALeaseWithAnEmptyField) {
         EXPECT_TRUE(form().Loaded()) << what;
         EXPECT_TRUE(form().txtLeaseItem().hasFocus()) << what;
         EXPECT_EQ(Register().Rows(), 2) << what;
-        EXPECT_EQ(program.DataChanged, False);
+        EXPECT_EQ(program.DataChanged, kFalse);
         form().cmdCancel_Click();
     }
 }
@@ -440,7 +440,7 @@ TEST_F(LeaseDetailsTest, AZeroTermKeepsTheInstalmentComputedBefore) {
 
 TEST_F(LeaseDetailsTest, CancelAndTheCloseBoxWriteNothing) {
     for (const bool closeBox : {false, true}) {
-        program.DataChanged = True;
+        program.DataChanged = kTrue;
         form().Show();
         FillLease();
         if (closeBox)
@@ -450,7 +450,7 @@ TEST_F(LeaseDetailsTest, CancelAndTheCloseBoxWriteNothing) {
         EXPECT_FALSE(form().Loaded());
         EXPECT_EQ(Register().Rows(), 2);
         EXPECT_EQ(Register().TextMatrix(1, 0), QString());
-        EXPECT_EQ(program.DataChanged, True);
+        EXPECT_EQ(program.DataChanged, kTrue);
     }
 }
 

@@ -109,7 +109,7 @@ TEST_F(AmortiseTest, ShowsTheCurrentLeaseAndItsScheduleAndLeavesTheRegisterOnIts
     EXPECT_EQ(main.Grid().Row(), 2);
     EXPECT_EQ(main.Grid().Col(), kResidualValueColumn);
     EXPECT_EQ(test::RowCells(main.Grid(), 2), before);
-    EXPECT_EQ(program.DataChanged, False);
+    EXPECT_EQ(program.DataChanged, kFalse);
     EXPECT_EQ(desktop.MousePointer(), pointers::Normal);
 }
 

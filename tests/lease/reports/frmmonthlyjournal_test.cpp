@@ -274,7 +274,7 @@ TEST_F(MonthlyJournalTest, OkBuildsTheJournalOfTheRegisterAndClosesTheChooser) {
     EXPECT_FALSE(Forms<frmMonthlyJournal>().Loaded());
     EXPECT_EQ(desktop.boxes.size(), 1u);
     EXPECT_EQ(main.Grid().Row(), main.Grid().Rows() - 1);
-    EXPECT_EQ(program.DataChanged, False);
+    EXPECT_EQ(program.DataChanged, kFalse);
     EXPECT_EQ(desktop.MousePointer(), pointers::Normal);
 }
 

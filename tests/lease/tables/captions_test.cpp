@@ -34,7 +34,7 @@ TEST_F(CaptionsTest, EveryCaptionFitsItsPlace) {
                     << form->Name().toStdString() << ": " << header.toStdString();
             }
         }
-        form->TableChanged = False;
+        form->TableChanged = kFalse;
         form->Unload();
     }
 }

@@ -48,7 +48,7 @@ TEST_F(DepartmentTest, TheListHoldsTheActiveBranchesAndTheTableEveryDepartment) 
     EXPECT_EQ(form().GridDepartment().Rows(), 4);
     EXPECT_EQ(Row(form().GridDepartment(), 1), (QStringList{"OLD", "IT", "Old IT", "4000", "Yes"}));
 
-    form().TableChanged = True;
+    form().TableChanged = kTrue;
     desktop.AnswerBox(MsgAnswer::Yes);
     form().Unload();
     EXPECT_EQ(Bytes("Departme.cod"), departments);

@@ -160,12 +160,12 @@ TEST_F(ListFormsTest, AddPutsANewEntryInTheTrailingRowAndSaveWritesTheTable) {
         for (int box = 0; box < kind.typed.size(); ++box) EXPECT_EQ(form.EntryBox(box).Text(), QString());
         EXPECT_TRUE(form.OptYes().Value());
         EXPECT_TRUE(form.CodeBox().hasFocus());
-        EXPECT_EQ(form.TableChanged, True);
+        EXPECT_EQ(form.TableChanged, kTrue);
         EXPECT_EQ(Bytes(kind.file), File(kind, kind.stored)) << "nothing is written before Save";
 
         Press(form.cmdSave());
         EXPECT_FALSE(form.Loaded());
-        EXPECT_EQ(form.TableChanged, False);
+        EXPECT_EQ(form.TableChanged, kFalse);
         EXPECT_EQ(Bytes(kind.file), File(kind, kind.stored + QList<QStringList>{kind.added}));
         EXPECT_TRUE(desktop.boxes.empty());
     }
@@ -192,7 +192,7 @@ TEST_F(ListFormsTest, AnExistingKeyIsOverwrittenOnlyWhenTheUserAgrees) {
         EXPECT_EQ(desktop.boxes[0].buttons, MsgButtons::YesNo);
         EXPECT_EQ(Rows(form.Grid()), Expected(kind, kind.stored));
         EXPECT_TRUE((kind.focusCodeAfterOverwriteNo ? form.CodeBox() : last).hasFocus());
-        EXPECT_EQ(form.TableChanged, False);
+        EXPECT_EQ(form.TableChanged, kFalse);
 
         desktop.AnswerBox(MsgAnswer::Yes);
         QTest::keyClick(&last, Qt::Key_Return);
@@ -202,7 +202,7 @@ TEST_F(ListFormsTest, AnExistingKeyIsOverwrittenOnlyWhenTheUserAgrees) {
         replaced.last() = QStringLiteral("No");
         EXPECT_EQ(Rows(form.Grid()), Expected(kind, {replaced, kind.stored[1]}));
         EXPECT_EQ(form.Grid().Row(), 1);
-        EXPECT_EQ(form.TableChanged, True);
+        EXPECT_EQ(form.TableChanged, kTrue);
         desktop.AnswerBox(MsgAnswer::No);
         form.Unload();
     }
@@ -228,7 +228,7 @@ TEST_F(ListFormsTest, DeleteRemovesTheEntryOfTheCodeAsTheFormComparesIt) {
             EXPECT_EQ(desktop.boxes[0].icon, MsgIcon::None);
             EXPECT_TRUE(form.CodeBox().hasFocus());
         }
-        EXPECT_EQ(form.TableChanged, True) << "set even when nothing is deleted";
+        EXPECT_EQ(form.TableChanged, kTrue) << "set even when nothing is deleted";
         desktop.boxes.clear();
 
         // A trailing blank: the department form trims it and asks, the others find nothing.
@@ -297,7 +297,7 @@ TEST_F(ListFormsTest, SearchFillsTheEntryAreaFromTheRowOfTheTrimmedCode) {
                                              ? QStringLiteral("  ") + second[codeColumn] + " "
                                              : second[codeColumn]);
         EXPECT_EQ(form.Grid().Row(), form.Grid().Rows() - 1);
-        EXPECT_EQ(form.TableChanged, False);
+        EXPECT_EQ(form.TableChanged, kFalse);
         form.Unload();
     }
 }
@@ -316,7 +316,7 @@ TEST_F(ListFormsTest, ClearEmptiesTheEntryAreaAndLeavesTheTableUnchanged) {
             EXPECT_EQ(department->lblBranchCode().Caption() + department->lblBranchName().Caption(),
                       QString());
         }
-        EXPECT_EQ(form.TableChanged, False);
+        EXPECT_EQ(form.TableChanged, kFalse);
         Press(form.cmdCancel());  // no question
         EXPECT_FALSE(form.Loaded());
     }
@@ -387,7 +387,7 @@ TEST_F(ListFormsTest, AClickOnARowLoadsItIntoTheEntryArea) {
         ClickCell(form.Grid(), 3, firstCell);
         for (int box = 0; box < kind.typed.size(); ++box) EXPECT_EQ(form.EntryBox(box).Text(), QString());
         EXPECT_TRUE(form.OptYes().Value());
-        EXPECT_EQ(form.TableChanged, False);
+        EXPECT_EQ(form.TableChanged, kFalse);
         form.Unload();
     }
 }
@@ -409,7 +409,7 @@ TEST_F(ListFormsTest, AddRefusesAnEmptyField) {
             EXPECT_EQ(desktop.boxes[0].icon, MsgIcon::Information);
             EXPECT_TRUE(form.CodeBox().hasFocus());
             EXPECT_EQ(form.Grid().Rows(), 2);
-            EXPECT_EQ(form.TableChanged, False);
+            EXPECT_EQ(form.TableChanged, kFalse);
             form.Unload();
         }
     }
@@ -481,7 +481,7 @@ TEST_F(ListFormsTest, ATableThatCouldNotBeReadIsNeverWrittenOver) {
         EXPECT_EQ(desktop.boxes.back().text, kNotSaved);
         EXPECT_EQ(desktop.boxes.back().title, QStringLiteral("Error"));
         EXPECT_TRUE(form.Loaded());
-        EXPECT_EQ(form.TableChanged, True);
+        EXPECT_EQ(form.TableChanged, kTrue);
 
         desktop.AnswerBox(MsgAnswer::Yes);
         desktop.AnswerBox();
@@ -516,7 +516,7 @@ TEST_F(ListFormsTest, ASaveThatFailsShowsAnErrorAndKeepsTheChanges) {
         ASSERT_EQ(desktop.boxes.size(), 1u);
         EXPECT_EQ(desktop.boxes.back().text, QStringLiteral("An error."));
         EXPECT_TRUE(form.Loaded());
-        EXPECT_EQ(form.TableChanged, True);
+        EXPECT_EQ(form.TableChanged, kTrue);
         EXPECT_EQ(Rows(form.Grid()), Expected(kind, kind.stored + QList<QStringList>{kind.added}));
 
         // Yes to the closing question: the save fails again and the form closes all the same.

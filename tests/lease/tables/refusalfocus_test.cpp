@@ -66,7 +66,7 @@ TEST_F(RefusalFocusTest, TheFocusSetAfterTheRefusalMovesAtOnceAlsoWhileTheFormIs
         EXPECT_EQ(c.named().SelText(), QStringLiteral("X1"));
         const std::uint32_t left = c.left ? c.left().BackColor() : Forms<frmPeriod>().cmbMonth().BackColor();
         EXPECT_EQ(left, colours::WindowBackground);
-        form.TableChanged = False;  // typing into the single-record forms is a change
+        form.TableChanged = kFalse;  // typing into the single-record forms is a change
         form.Unload();
     }
 }

@@ -50,7 +50,7 @@ TEST_F(SingleRecordFormsTest, ThePeriodFormOnFirstUse) {
     EXPECT_TRUE(f.txtCompanyName().hasFocus());
     EXPECT_EQ(f.txtCompanyName().BackColor(), colours::LightCyan);
     EXPECT_EQ(Bytes("Period.cod"), "");
-    EXPECT_EQ(f.TableChanged, True) << "the month turned from July to empty";
+    EXPECT_EQ(f.TableChanged, kTrue) << "the month turned from July to empty";
 
     f.cmbMonth().SetFocus();
     EXPECT_EQ(f.cmbMonth().BackColor(), colours::LightCyan);
@@ -62,7 +62,7 @@ TEST_F(SingleRecordFormsTest, ThePeriodFormOnFirstUse) {
     ExpectQuestion(desktop.boxes[0]);
     EXPECT_FALSE(f.Loaded());
     EXPECT_EQ(Bytes("Period.cod"), "");
-    EXPECT_EQ(f.TableChanged, True) << "kept after the form closes";
+    EXPECT_EQ(f.TableChanged, kTrue) << "kept after the form closes";
 }
 
 // Save refuses a blank field and keeps the form open; a valid record is written and the form closes.
@@ -82,7 +82,7 @@ TEST_F(SingleRecordFormsTest, ThePeriodIsSavedAsTyped) {
     QTest::keyClick(&f.cmbMonth(), Qt::Key_Return);  // Save is the default button
     EXPECT_FALSE(f.Loaded());
     EXPECT_EQ(desktop.boxes.size(), 1u);
-    EXPECT_EQ(f.TableChanged, False);
+    EXPECT_EQ(f.TableChanged, kFalse);
     EXPECT_EQ(Bytes("Period.cod"), PeriodBytes("  Acme Leasing", "september"));
     EXPECT_EQ(ReadSingleRecordTable<PeriodRecord>(Folder()).FirstMonth, "september");
 }
@@ -103,7 +103,7 @@ TEST_F(SingleRecordFormsTest, ReopeningThePeriodAsksOnEveryClose) {
         frmPeriod& f = period();
         EXPECT_EQ(f.txtCompanyName().Text(), QStringLiteral("Acme Leasing"));
         EXPECT_EQ(f.cmbMonth().Text(), QStringLiteral("May"));
-        EXPECT_EQ(f.TableChanged, True);
+        EXPECT_EQ(f.TableChanged, kTrue);
         if (c.emptyName) f.txtCompanyName().SetText(QString());
         desktop.AnswerBox(c.answer);
         if (c.emptyName) desktop.AnswerBox();
@@ -122,11 +122,11 @@ TEST_F(SingleRecordFormsTest, ReopeningThePeriodAsksOnEveryClose) {
 TEST_F(SingleRecordFormsTest, PickingAMonthIsNotAChange) {
     Show(period());
     frmPeriod& f = period();
-    f.TableChanged = False;
+    f.TableChanged = kFalse;
     f.cmbMonth().setCurrentIndex(4);
     emit f.cmbMonth().activated(4);
     EXPECT_EQ(f.cmbMonth().Text(), QStringLiteral("May"));
-    EXPECT_EQ(f.TableChanged, False);
+    EXPECT_EQ(f.TableChanged, kFalse);
     f.Unload();
 }
 
@@ -136,7 +136,7 @@ TEST_F(SingleRecordFormsTest, TheChartOnFirstUseAsksNothing) {
     EXPECT_EQ(f.Caption(), QStringLiteral("Chart Of Accounts"));
     for (int index = 0; index < 7; ++index) EXPECT_EQ(f.CodeBox(index).Text(), QString());
     EXPECT_TRUE(f.txtLeasedAssets().hasFocus());
-    EXPECT_EQ(f.TableChanged, False);
+    EXPECT_EQ(f.TableChanged, kFalse);
     EXPECT_EQ(Bytes("ChartOfAccounts.cod"), "");
     Press(f.cmdCancel());
     EXPECT_FALSE(f.Loaded());
@@ -175,7 +175,7 @@ TEST_F(SingleRecordFormsTest, ReopeningTheChartAsksOnEveryClose) {
         Show(chart());
         frmChartOfAccounts& f = chart();
         EXPECT_EQ(f.txtLeaseLiabilityCurrent().Text(), QStringLiteral("2 100"));
-        EXPECT_EQ(f.TableChanged, True);
+        EXPECT_EQ(f.TableChanged, kTrue);
         f.txtLeaseClearing().SetText(QStringLiteral("3001"));
         desktop.AnswerBox(answer);
         f.Window()->close();
@@ -217,7 +217,7 @@ TEST_F(SingleRecordFormsTest, AFileThatCannotBeReadOrWrittenShowsAnError) {
         EXPECT_TRUE(
             desktop.boxes.back().text.startsWith(QStringLiteral("This table could not be read in full")));
         EXPECT_TRUE(form.Loaded());
-        EXPECT_EQ(form.TableChanged, True);
+        EXPECT_EQ(form.TableChanged, kTrue);
         desktop.AnswerBox(MsgAnswer::Yes);
         desktop.AnswerBox();
         form.cmdCancel_Click();
@@ -233,8 +233,8 @@ TEST_F(SingleRecordFormsTest, AFileThatCannotBeReadOrWrittenShowsAnError) {
         form.cmdSave_Click();
         EXPECT_EQ(desktop.boxes.back().text, QStringLiteral("An error."));
         EXPECT_TRUE(form.Loaded());
-        EXPECT_EQ(form.TableChanged, True);
-        form.TableChanged = False;
+        EXPECT_EQ(form.TableChanged, kTrue);
+        form.TableChanged = kFalse;
         form.Unload();
         UnblockFile(file);
     }
@@ -255,7 +255,7 @@ TEST_F(SingleRecordFormsTest, PermissionAnUnreadableTableKeepsItsRecord) {
     desktop.AnswerBox();
     period().cmdSave_Click();
     EXPECT_TRUE(desktop.boxes.back().text.startsWith(QStringLiteral("This table could not be read in full")));
-    period().TableChanged = False;
+    period().TableChanged = kFalse;
     period().Unload();
     ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner));
     EXPECT_EQ(Bytes("Period.cod"), PeriodBytes("Acme", "July"));

@@ -91,7 +91,7 @@ TEST_F(LoanFileMenuTest, OpenTrimsTheFieldsOfAHandMadeFile) {
     OpenFile(path);
     EXPECT_EQ(RowCells(Register(), 1), SampleLoan(QStringLiteral("CAR")));
     EXPECT_EQ(Register().Rows(), 3);
-    EXPECT_EQ(program.DataChanged, False);
+    EXPECT_EQ(program.DataChanged, kFalse);
 }
 
 TEST_F(LoanFileMenuTest, RefusedNamesLeaveTheCurrentFile) {
@@ -136,7 +136,7 @@ TEST_F(LoanFileMenuTest, DeleteAsksAndRefusesWithoutASelectedLoan) {
     desktop.AnswerBox(MsgAnswer::Yes);
     main().DeleteLoan();
     EXPECT_EQ(Codes(Register()), (QStringList{"BOAT", ""}));
-    EXPECT_EQ(program.DataChanged, True);
+    EXPECT_EQ(program.DataChanged, kTrue);
     Register().SetRow(2);
     desktop.AnswerBox();
     main().DeleteLoan();

@@ -174,7 +174,7 @@ TEST_F(LoanOkTest, ANewCodeIsWrittenBeforeTheTrailingRowWithTheChosenRowsFigures
     EXPECT_EQ(RowCells(Register(), 2), (QStringList{"HOME1", "900", "3", "40", "6", "360", "60", "5", "540",
                                                     "Quarterly", "$81.74", "$326.98", "No"}));
     EXPECT_EQ(RowCells(Register(), 3), QStringList(13, QString()));
-    EXPECT_EQ(program.DataChanged, True);
+    EXPECT_EQ(program.DataChanged, kTrue);
 }
 
 TEST_F(LoanOkTest, AnExistingCodeAsksBeforeWritingOverIt) {
@@ -190,7 +190,7 @@ TEST_F(LoanOkTest, AnExistingCodeAsksBeforeWritingOverIt) {
     for (const Case& c : cases) {
         SetLoans(Register(), {SampleLoan(QStringLiteral("CAR")), SampleLoan(QStringLiteral("BOAT"))});
         desktop.boxes.clear();
-        program.DataChanged = False;
+        program.DataChanged = kFalse;
         form().Show();
         Box(8).SetText(QString::fromLatin1(c.code));
         for (int k = 0; k < 8; ++k) Box(k).SetText(QStringLiteral("1"));
@@ -206,7 +206,7 @@ TEST_F(LoanOkTest, AnExistingCodeAsksBeforeWritingOverIt) {
         }
         if (c.answer == MsgAnswer::No) {
             EXPECT_TRUE(form().Loaded());
-            EXPECT_EQ(program.DataChanged, False);
+            EXPECT_EQ(program.DataChanged, kFalse);
             EXPECT_EQ(Register().TextMatrix(1, 1), QStringLiteral("900"));
             form().cmdCancel_Click();
         } else if (c.answer == MsgAnswer::Yes) {
@@ -278,7 +278,7 @@ TEST_F(LoanQueryTest, ACodeInAnyCaseMakesAnUntitledRegisterOfThatLoanCutAtTheFie
     EXPECT_EQ(Forms<frmLoan>().DlgOpen().FileName(), QString());
     EXPECT_EQ(Forms<frmLoan>().Caption(),
               QStringLiteral("Vantrelisk Information Technology Loan - Untitled"));
-    EXPECT_EQ(program.DataChanged, True);
+    EXPECT_EQ(program.DataChanged, kTrue);
 }
 
 TEST_F(LoanQueryTest, AnUnknownCodeLeavesTheRegister) {
@@ -290,7 +290,7 @@ TEST_F(LoanQueryTest, AnUnknownCodeLeavesTheRegister) {
     EXPECT_EQ(desktop.boxes[0].title, QStringLiteral("Loan Search."));
     EXPECT_EQ(desktop.boxes[0].icon, MsgIcon::Question);
     EXPECT_EQ(Codes(Register()), (QStringList{"CAR", "BOAT", "Shed loan 15 ch+", ""}));
-    EXPECT_EQ(program.DataChanged, False);
+    EXPECT_EQ(program.DataChanged, kFalse);
 }
 
 TEST_F(LoanQueryTest, AnExampleKeepsTheMatchingRowsInOrder) {
@@ -311,7 +311,7 @@ TEST_F(LoanQueryTest, AnExampleKeepsTheMatchingRowsInOrder) {
         Query(c.boxes, c.active);
         EXPECT_EQ(Codes(Register()), c.codes);
         EXPECT_EQ(Forms<frmLoan>().DlgOpen().FileName(), QStringLiteral("/tmp/loans.loa"));
-        EXPECT_EQ(program.DataChanged, False);
+        EXPECT_EQ(program.DataChanged, kFalse);
         GridControl& query = Forms<frmLoan>().GridQuery();
         EXPECT_FALSE(query.Visible());
         EXPECT_EQ(query.Rows(), 2);

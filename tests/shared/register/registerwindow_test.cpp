@@ -113,7 +113,7 @@ protected:
         const int row = grid.Rows() - 1;
         grid.SetRows(grid.Rows() + 1);
         for (int k = 0; k < 3; ++k) grid.SetTextMatrix(row, k, cells.value(k));
-        program.DataChanged = True;
+        program.DataChanged = kTrue;
     }
 
     static constexpr int kRecordLength = 14;
@@ -167,7 +167,7 @@ TEST_F(RegisterWindowTest, TheSelectionNeedsAnEntryRowWhereTheDesignSaysSo) {
     EXPECT_EQ(desktop.boxes.back().text, QStringLiteral("Delete the existing Thing?"));
     EXPECT_EQ(main().Grid().Rows(), 3);
     EXPECT_EQ(main().Grid().TextMatrix(1, 0), QStringLiteral("B"));
-    EXPECT_EQ(program.DataChanged, True);
+    EXPECT_EQ(program.DataChanged, kTrue);
 }
 
 TEST_F(RegisterWindowTest, AnEntryIsWrittenOverItsKeysRowOnYesOrElseIntoTheTrailingBlankRow) {
@@ -188,7 +188,7 @@ TEST_F(RegisterWindowTest, AnEntryIsWrittenOverItsKeysRowOnYesOrElseIntoTheTrail
     EXPECT_EQ(main().Grid().TextMatrix(2, 2), QStringLiteral("No"));
     EXPECT_EQ(main().Grid().Row(), 2);
     EXPECT_EQ(main().Grid().Col(), 1);
-    EXPECT_EQ(program.DataChanged, False);
+    EXPECT_EQ(program.DataChanged, kFalse);
     EXPECT_TRUE(entryForm.Loaded());
 
     desktop.AnswerBox(MsgAnswer::Yes);
@@ -196,7 +196,7 @@ TEST_F(RegisterWindowTest, AnEntryIsWrittenOverItsKeysRowOnYesOrElseIntoTheTrail
     EXPECT_EQ(main().Grid().Rows(), 4);
     EXPECT_EQ(main().Grid().TextMatrix(2, 2), QStringLiteral("Yes"));
     EXPECT_EQ(main().Grid().Col(), 2);
-    EXPECT_EQ(program.DataChanged, True);
+    EXPECT_EQ(program.DataChanged, kTrue);
     EXPECT_FALSE(entryForm.Loaded());
 
     // The key is compared exactly; the current cell may stay on the key column.
@@ -214,13 +214,13 @@ TEST_F(RegisterWindowTest, AnEntryIsWrittenOverItsKeysRowOnYesOrElseIntoTheTrail
 
 TEST_F(RegisterWindowTest, SaveAsAndOpenFollowTheDesignsFileFormatAndTexts) {
     SetEntries({{"A", "first", "Yes"}});
-    program.DataChanged = True;
+    program.DataChanged = kTrue;
     const QString path = desktop.Path(QStringLiteral("one.thg"));
     desktop.AnswerFileDialog(path);
     main().mnuFileItem_Click(FileSaveAs);
     EXPECT_EQ(Contents(path), QByteArray("A   first Yes\r") + QByteArray(13, ' ') + '\r');
     EXPECT_EQ(main().Caption(), QStringLiteral("Thing - ") + path);
-    EXPECT_EQ(program.DataChanged, False);
+    EXPECT_EQ(program.DataChanged, kFalse);
 
     desktop.AnswerFileDialog(desktop.Path(QStringLiteral("one.lea")));
     desktop.AnswerBox(MsgAnswer::No);
@@ -272,7 +272,7 @@ TEST_F(RegisterWindowTest, ACancelledDialogAbandonsTheCommandSilently) {
 
     desktop.AnswerFileDialog(std::nullopt);
     main().mnuFileItem_Click(FileSaveAs);
-    EXPECT_EQ(program.DataChanged, True);
+    EXPECT_EQ(program.DataChanged, kTrue);
     EXPECT_EQ(desktop.boxes.size(), 2u);
     EXPECT_EQ(desktop.MousePointer(), pointers::Normal);
 }
@@ -288,7 +288,7 @@ TEST_F(RegisterWindowTest, SaveAsksForANameOnlyWhenUntitledAndAcceptsAnyExtensio
     AddEntry({"T", "two", "Yes"});
     main().mnuFileItem_Click(FileSave);  // titled: no dialog, no question
     EXPECT_EQ(Contents(path).size(), 3 * kRecordLength);
-    EXPECT_EQ(program.DataChanged, False);
+    EXPECT_EQ(program.DataChanged, kFalse);
 }
 
 TEST_F(RegisterWindowTest, NewAsksToSaveUnsavedChanges) {
@@ -301,7 +301,7 @@ TEST_F(RegisterWindowTest, NewAsksToSaveUnsavedChanges) {
     EXPECT_EQ(desktop.boxes.back().text, QStringLiteral("Save file before exiting?"));
     EXPECT_EQ(desktop.boxes.back().title, QStringLiteral("Save File?"));
     EXPECT_EQ(Register().Rows(), 3);
-    EXPECT_EQ(program.DataChanged, True);
+    EXPECT_EQ(program.DataChanged, kTrue);
 
     desktop.AnswerBox(MsgAnswer::No);
     main().mnuFileItem_Click(FileNew);
@@ -309,7 +309,7 @@ TEST_F(RegisterWindowTest, NewAsksToSaveUnsavedChanges) {
     EXPECT_EQ(Register().TextMatrix(1, 0), QString());
     EXPECT_EQ(Register().Row(), 1);
     EXPECT_EQ(Register().Col(), 2);  // the last column
-    EXPECT_EQ(program.DataChanged, False);
+    EXPECT_EQ(program.DataChanged, kFalse);
     EXPECT_EQ(main().Caption(), untitled);
     EXPECT_EQ(main().DlgOpen().FileName(), QString());
 }
@@ -371,7 +371,7 @@ TEST_F(RegisterWindowTest, AFailedSaveAsLeavesTheCurrentFileAndTheCaptionAsTheyW
     SaveAs(failing, {MsgAnswer::OK});
     EXPECT_EQ(main().Caption(), QStringLiteral("Thing - ") + saved);
     EXPECT_EQ(main().DlgOpen().FileName(), saved);
-    EXPECT_EQ(program.DataChanged, True);
+    EXPECT_EQ(program.DataChanged, kTrue);
     main().mnuFileItem_Click(FileSave);  // no dialog: the current file is still the saved one
     EXPECT_EQ(Contents(saved).size(), 3 * kRecordLength);
 }
@@ -410,7 +410,7 @@ protected:
         EXPECT_EQ(main().Grid().TextMatrix(1, 1), QStringLiteral("first"));
         EXPECT_EQ(main().Caption(), QStringLiteral("Thing - ") + saved);
         EXPECT_EQ(main().DlgOpen().FileName(), saved);
-        EXPECT_EQ(program.DataChanged, False);
+        EXPECT_EQ(program.DataChanged, kFalse);
 
         // The next save goes to the file the register came from.
         const QByteArray unread = Contents(path);
