@@ -1,7 +1,7 @@
 #include "termdeposit/frmamortise.h"
 
 #include "shared/forms/program.h"
-#include "shared/runtime/fixedfield.h"
+#include "shared/forms/trim.h"
 #include "termdeposit/frmtermdeposit.h"
 #include "termdeposit/growthtable.h"
 #include "termdeposit/termdepositcolumns.h"
@@ -57,7 +57,7 @@ void frmAmortise::CopyDepositToStrip() {
         strip.SetCol(k);
         source.SetCol(k);
         const bool trimmed = k == kAccountNumberColumn || k == kSaveEachMonthColumn;
-        strip.SetText(trimmed ? QString::fromStdString(Trim(source.Text().toStdString())) : source.Text());
+        strip.SetText(trimmed ? Trim(source.Text()) : source.Text());
     }
 }
 

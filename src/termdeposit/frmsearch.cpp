@@ -1,6 +1,7 @@
 #include "termdeposit/frmsearch.h"
 
 #include "shared/forms/program.h"
+#include "shared/forms/trim.h"
 #include "termdeposit/frmtermdeposit.h"
 #include "termdeposit/termdepositcolumns.h"
 
@@ -22,7 +23,7 @@ void frmSearch::CreateKeyControls() {
 // The first row from the top whose account number, as it stands, equals the trimmed key without
 // regard to case.
 void frmSearch::cmdOK_Click() {
-    const QString key = txtLeaseNumber_->Text().trimmed().toUpper();
+    const QString key = Trim(txtLeaseNumber_->Text()).toUpper();
     if (key.isEmpty()) {
         KeyMissing();
         return;

@@ -15,6 +15,7 @@
 #include "lease/tables/frmperiod.h"
 #include "shared/forms/desktop.h"
 #include "shared/forms/program.h"
+#include "shared/forms/trim.h"
 #include "shared/runtime/dates.h"
 #include "shared/runtime/runtimeerror.h"
 
@@ -72,7 +73,7 @@ void frmLease::EditLease() {
         copy([&] { details.txtTermMonths().SetText(cell(kTermMonthsColumn)); });
         // A start date that does not read as a date leaves the form's own (today).
         const QString start = cell(kStartDateColumn);
-        if (!start.trimmed().isEmpty()) {
+        if (!Trim(start).isEmpty()) {
             if (const auto date = ReadShortDate(start.toStdString()))
                 copy([&] { details.DTPicStartDate().SetValue(*date); });
         }

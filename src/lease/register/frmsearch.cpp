@@ -3,6 +3,7 @@
 #include "lease/register/frmlease.h"
 #include "lease/register/leasecolumns.h"
 #include "shared/forms/program.h"
+#include "shared/forms/trim.h"
 
 namespace vantrelisk::lease {
 
@@ -36,8 +37,8 @@ void frmSearch::CreateKeyControls() {
 // The first row from the top whose lease number and item number equal the keys, compared without
 // regard to case; the cells are compared as they stand, the keys trimmed.
 void frmSearch::cmdOK_Click() {
-    const QString leaseKey = txtLeaseNumber_->Text().trimmed().toUpper();
-    const QString itemKey = txtItemNumber_->Text().trimmed().toUpper();
+    const QString leaseKey = Trim(txtLeaseNumber_->Text()).toUpper();
+    const QString itemKey = Trim(txtItemNumber_->Text()).toUpper();
     if (leaseKey.isEmpty() && itemKey.isEmpty()) {
         KeyMissing();
         return;

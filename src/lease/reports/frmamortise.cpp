@@ -7,6 +7,7 @@
 #include "lease/tables/tablefiles.h"
 #include "shared/forms/desktop.h"
 #include "shared/forms/program.h"
+#include "shared/forms/trim.h"
 #include "shared/runtime/runtimeerror.h"
 
 namespace vantrelisk::lease {
@@ -92,7 +93,7 @@ void frmAmortise::CopyLease(GridControl& lease) {
         strip.SetCol(k);
         lease.SetCol(k);
         const QString text = lease.Text();
-        strip.SetText(k == kLeaseNumberColumn || k == kItemNoColumn ? text.trimmed() : text);
+        strip.SetText(k == kLeaseNumberColumn || k == kItemNoColumn ? Trim(text) : text);
     }
 }
 

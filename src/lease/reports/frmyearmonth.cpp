@@ -8,6 +8,7 @@
 #include "shared/forms/desktop.h"
 #include "shared/forms/focuscolouring.h"
 #include "shared/forms/program.h"
+#include "shared/forms/trim.h"
 
 namespace vantrelisk::lease {
 
@@ -79,7 +80,7 @@ void frmYearMonth::Refuse(const QString& text) {
 void frmYearMonth::cmdOK_Click() {
     const QString month = cmbMonth_->Text();
     const QString year = txtYear_->Text();
-    if (month.trimmed().isEmpty() || year.trimmed().isEmpty()) {
+    if (Trim(month).isEmpty() || Trim(year).isEmpty()) {
         Refuse(QStringLiteral("All feilds must have a value."));
         txtYear_->SetFocus();
         return;

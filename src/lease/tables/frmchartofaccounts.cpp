@@ -3,7 +3,7 @@
 #include "lease/tables/tablefiles.h"
 #include "shared/forms/desktop.h"
 #include "shared/forms/focuscolouring.h"
-#include "shared/runtime/fixedfield.h"
+#include "shared/forms/trim.h"
 #include "shared/runtime/runtimeerror.h"
 
 namespace vantrelisk::lease {
@@ -73,7 +73,7 @@ void frmChartOfAccounts::cmdSave_Click() {
     R record;
     for (std::size_t index = 0; index < kCodeLines.size(); ++index) {
         const QString text = CodeBox(static_cast<int>(index)).Text();
-        if (Trim(text.toStdString()).empty()) {
+        if (Trim(text).isEmpty()) {
             desktop().MsgBox(QStringLiteral("All feilds must have a value."), MsgIcon::Information,
                              MsgButtons::OK, QStringLiteral("Chart Of Accounts"));
             txtLeasedAssets().SetFocus();

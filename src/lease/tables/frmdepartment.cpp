@@ -1,6 +1,6 @@
 #include "lease/tables/frmdepartment.h"
 
-#include "shared/runtime/fixedfield.h"
+#include "shared/forms/trim.h"
 
 namespace vantrelisk::lease {
 
@@ -129,7 +129,7 @@ void frmDepartment::LoadChoices() {
 }
 
 QString frmDepartment::ChosenKey() {
-    return QString::fromStdString(Trim(lblBranchCode().Caption().toStdString()));
+    return Trim(lblBranchCode().Caption());
 }
 
 void frmDepartment::SetChosenKey(const QString& code) {

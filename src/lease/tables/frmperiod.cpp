@@ -3,7 +3,7 @@
 #include "lease/tables/tablefiles.h"
 #include "shared/forms/desktop.h"
 #include "shared/forms/focuscolouring.h"
-#include "shared/runtime/fixedfield.h"
+#include "shared/forms/trim.h"
 #include "shared/runtime/runtimeerror.h"
 
 namespace vantrelisk::lease {
@@ -18,7 +18,7 @@ Label* NewLabel(QWidget* parent, const QString& caption, int left, int top, int 
 }
 
 bool Blank(const QString& text) {
-    return Trim(text.toStdString()).empty();
+    return Trim(text).isEmpty();
 }
 
 }  // namespace

@@ -4,16 +4,12 @@
 
 #include "shared/forms/desktop.h"
 #include "shared/forms/focuscolouring.h"
-#include "shared/runtime/fixedfield.h"
+#include "shared/forms/trim.h"
 #include "shared/runtime/runtimeerror.h"
 
 namespace vantrelisk::lease {
 
 namespace {
-
-QString Trimmed(const QString& text) {
-    return QString::fromStdString(Trim(text.toStdString()));
-}
 
 CommandButton* NewButton(QWidget* parent, const QString& caption, const Place& place) {
     auto* button = new CommandButton(parent);
@@ -144,7 +140,7 @@ int ListForm::FindKey(const QString& code) {
 
 void ListForm::cmdAdd_Click() {
     bool empty = design_.chosenKeyColumn >= 0 && ChosenKey().isEmpty();
-    for (TextBox* box : boxes_) empty = empty || Trimmed(box->Text()).isEmpty();
+    for (TextBox* box : boxes_) empty = empty || Trim(box->Text()).isEmpty();
     if (empty) {
         desktop().MsgBox(QStringLiteral("All feilds must have a value."), MsgIcon::Information,
                          MsgButtons::OK, design_.title);
@@ -152,7 +148,7 @@ void ListForm::cmdAdd_Click() {
         return;
     }
     TextBox& code = CodeBox();
-    code.SetText(Trimmed(code.Text()).toUpper());
+    code.SetText(Trim(code.Text()).toUpper());
 
     GridControl& grid = Grid();
     int target = FindKey(code.Text());
@@ -171,7 +167,7 @@ void ListForm::cmdAdd_Click() {
     for (std::size_t index = 0; index < boxes_.size(); ++index) {
         const QString text = boxes_[index]->Text();
         const bool asTyped = index == 0 || !design_.trimValuesOnAdd;
-        grid.SetTextMatrix(target, design_.boxes[index].column, asTyped ? text : Trimmed(text));
+        grid.SetTextMatrix(target, design_.boxes[index].column, asTyped ? text : Trim(text));
     }
     grid.SetTextMatrix(target, design_.activeColumn,
                        OptYes().Value() ? QStringLiteral("Yes") : QStringLiteral("No"));
@@ -189,8 +185,8 @@ void ListForm::cmdAdd_Click() {
 void ListForm::cmdDelete_Click() {
     TableChanged = kTrue;
     TextBox& codeBox = CodeBox();
-    const QString code = design_.trimCodeOnDelete ? Trimmed(codeBox.Text()) : codeBox.Text();
-    const bool keyGiven = !Trimmed(code).isEmpty() && (design_.chosenKeyColumn < 0 || !ChosenKey().isEmpty());
+    const QString code = design_.trimCodeOnDelete ? Trim(codeBox.Text()) : codeBox.Text();
+    const bool keyGiven = !Trim(code).isEmpty() && (design_.chosenKeyColumn < 0 || !ChosenKey().isEmpty());
     const int row = keyGiven ? FindKey(code) : 0;
     if (row == 0) {
         if (!design_.notFoundToDelete.isEmpty()) {
@@ -213,7 +209,7 @@ void ListForm::cmdDelete_Click() {
 // trailing blank row current, and an empty code matches it.
 void ListForm::cmdSearch_Click() {
     GridControl& grid = Grid();
-    const QString code = Trimmed(CodeBox().Text());
+    const QString code = Trim(CodeBox().Text());
     const QString chosen = ChosenKey();
     grid.SetCol(design_.boxes.front().column);
     for (int row = 1; row < grid.Rows(); ++row) {

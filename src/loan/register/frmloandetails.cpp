@@ -10,6 +10,7 @@
 #include "shared/forms/events.h"
 #include "shared/forms/focuscolouring.h"
 #include "shared/forms/gridcontrol.h"
+#include "shared/forms/trim.h"
 #include "shared/runtime/fixedfield.h"
 #include "shared/runtime/numbers.h"
 #include "shared/runtime/runtimeerror.h"
@@ -303,7 +304,7 @@ void frmLoanDetails::Cel_Click(int index) {
 
 bool frmLoanDetails::AnyBoxEmpty() {
     for (int k = 0; k <= kLastSplitBox; ++k) {
-        if (txtLoanRec(k).Text().trimmed().isEmpty()) return true;
+        if (Trim(txtLoanRec(k).Text()).isEmpty()) return true;
     }
     return false;
 }
@@ -311,7 +312,7 @@ bool frmLoanDetails::AnyBoxEmpty() {
 // Writes the loan over the row with the same code (case included) when the user agrees, else into
 // the trailing blank row, after which a new blank row trails.
 void frmLoanDetails::cmdOK_Click() {
-    const QString code = txtLoanRec(kCode).Text().trimmed();
+    const QString code = Trim(txtLoanRec(kCode).Text());
     if (code.isEmpty()) {
         desktop().MsgBox(QStringLiteral("Loan description must be entered."));
         txtLoanRec(kCode).SetFocus();
@@ -345,7 +346,7 @@ void frmLoanDetails::cmdQuery_Click() {
     GridControl& grid = Forms<frmLoan>().Grid();
     grid.SetCol(0);
     grid.SetRow(0);
-    const QString code = txtLoanRec(kCode).Text().trimmed().toUpper();
+    const QString code = Trim(txtLoanRec(kCode).Text()).toUpper();
     if (!code.isEmpty())
         QueryByCode(code);
     else
@@ -362,7 +363,7 @@ void frmLoanDetails::QueryByCode(const QString& code) {
     int found = 0;
     for (int row = 1; row < grid.Rows() && !found; ++row) {
         grid.SetRow(row);
-        if (grid.Text().trimmed().toUpper() == code) found = row;
+        if (Trim(grid.Text()).toUpper() == code) found = row;
     }
     if (!found) {
         desktop().MsgBox(QStringLiteral("No Loan Found"), MsgIcon::Question, MsgButtons::OK,
@@ -417,10 +418,10 @@ void frmLoanDetails::QueryByExample() {
 bool frmLoanDetails::MatchesExample(int row) {
     GridControl& grid = Forms<frmLoan>().Grid();
     auto meets = [&grid, row](int column, const QString& criterion) {
-        return criterion.isEmpty() || grid.TextMatrix(row, column).trimmed().toUpper().contains(criterion);
+        return criterion.isEmpty() || Trim(grid.TextMatrix(row, column)).toUpper().contains(criterion);
     };
     for (int k = 0; k <= kLastSplitBox; ++k) {
-        if (!meets(k + 1, txtLoanRec(k).Text().trimmed().toUpper())) return false;
+        if (!meets(k + 1, Trim(txtLoanRec(k).Text()).toUpper())) return false;
     }
     const QString active = OptYes().Value()  ? QStringLiteral("YES")
                            : OptNo().Value() ? QStringLiteral("NO")

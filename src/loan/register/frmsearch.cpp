@@ -3,6 +3,7 @@
 #include "loan/register/frmloan.h"
 #include "shared/forms/desktop.h"
 #include "shared/forms/program.h"
+#include "shared/forms/trim.h"
 
 namespace vantrelisk::loan {
 
@@ -25,7 +26,7 @@ void frmSearch::cmdOK_Click() {
     GridControl& grid = main.Grid();
     grid.SetCol(0);
     grid.SetRow(0);
-    const QString key = txtMorgageCode_->Text().trimmed().toUpper();
+    const QString key = Trim(txtMorgageCode_->Text()).toUpper();
     if (grid.Rows() > 2 && !key.isEmpty()) {
         desktop().SetMousePointer(pointers::Hourglass);
         bool found = false;

@@ -8,6 +8,7 @@
 #include "shared/forms/desktop.h"
 #include "shared/forms/printer.h"
 #include "shared/forms/program.h"
+#include "shared/forms/trim.h"
 #include "shared/register/filenames.h"
 #include "shared/register/registerfile.h"
 #include "shared/runtime/numbers.h"
@@ -141,7 +142,7 @@ void RegisterWindow::SaveFirst() {
 }
 
 void RegisterWindow::PrepareSaveFile() {
-    if (DlgOpen_.FileName().trimmed().isEmpty()) {
+    if (Trim(DlgOpen_.FileName()).isEmpty()) {
         DlgOpen_.ShowSave();
         ShowCaption();
     }
@@ -284,7 +285,7 @@ void RegisterWindow::ReportFileFailure(int errorNumber, const QString& reason) {
 bool RegisterWindow::EntrySelected() {
     GridControl& grid = Grid();
     return grid.Rows() > 2 && PointerNormal() && (!design_.entryRowSelected || grid.Row() > 0) &&
-           !grid.Text().trimmed().isEmpty();
+           !Trim(grid.Text()).isEmpty();
 }
 
 void RegisterWindow::RemoveSelectedEntry() {
@@ -362,7 +363,7 @@ void RegisterWindow::Grid_DblClick() {
 // File Print, run under the File menu's error trap: a cancelled printer dialog ends it there.
 void RegisterWindow::PrintRegister() {
     GridControl& grid = Grid();
-    if (grid.Row() <= 0 || grid.Text().trimmed().isEmpty()) {
+    if (grid.Row() <= 0 || Trim(grid.Text()).isEmpty()) {
         desktop().MsgBox(design_.printRefusal, MsgIcon::Question, MsgButtons::OK, design_.printRefusalTitle);
         return;
     }

@@ -107,6 +107,7 @@ TEST(Printer, APdfFileGetsThePagesChosenInThePrinterDialog) {
         text.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
         ASSERT_TRUE(text.waitForFinished(10000)) << c.what;
         QStringList pages;
+        // pdftotext ends each page's text with line breaks, so all white space is trimmed here.
         for (const QString& page : QString::fromUtf8(text.readAllStandardOutput()).split(u'\f'))
             if (!page.trimmed().isEmpty()) pages << page.trimmed().remove(QStringLiteral("page"));
         EXPECT_EQ(pages.join(u' '), QString::fromLatin1(c.pages)) << c.what;
