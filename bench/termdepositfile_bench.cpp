@@ -1,8 +1,8 @@
 #include <benchmark/benchmark.h>
 
 #include "benchdesktop.h"
-#include "termdeposit/frmtermdeposit.h"
-#include "termdeposit/termdepositprogram.h"
+#include "termdeposit/register/frmtermdeposit.h"
+#include "termdeposit/register/termdepositprogram.h"
 
 namespace vantrelisk {
 namespace {

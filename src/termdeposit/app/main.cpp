@@ -1,6 +1,6 @@
 #include "shared/register/runprogram.h"
-#include "termdeposit/frmtermdeposit.h"
-#include "termdeposit/termdepositprogram.h"
+#include "termdeposit/register/frmtermdeposit.h"
+#include "termdeposit/register/termdepositprogram.h"
 
 int main(int argc, char** argv) {
     return vantrelisk::RunProgram<vantrelisk::termdeposit::TermDepositProgram,

@@ -2,11 +2,11 @@
 
 #include <QTest>
 
+#include "register/termdeposit_fixture.h"
 #include "shared/forms/events.h"
 #include "shared/runtime/runtimeerror.h"
-#include "termdeposit/frmamortise.h"
-#include "termdeposit/frmtermdepositdetails.h"
-#include "termdeposit_fixture.h"
+#include "termdeposit/register/frmamortise.h"
+#include "termdeposit/register/frmtermdepositdetails.h"
 
 namespace vantrelisk::termdeposit {
 namespace {

@@ -1,6 +1,6 @@
-#include "termdeposit/termdepositdesign.h"
+#include "termdeposit/register/termdepositdesign.h"
 
-#include "termdeposit/termdepositcolumns.h"
+#include "termdeposit/register/termdepositcolumns.h"
 
 namespace vantrelisk::termdeposit {
 

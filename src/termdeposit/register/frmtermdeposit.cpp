@@ -1,12 +1,12 @@
-#include "termdeposit/frmtermdeposit.h"
+#include "termdeposit/register/frmtermdeposit.h"
 
 #include "shared/forms/desktop.h"
 #include "shared/forms/program.h"
-#include "termdeposit/frmamortise.h"
-#include "termdeposit/frmsearch.h"
-#include "termdeposit/frmtermdepositdetails.h"
-#include "termdeposit/termdepositcolumns.h"
-#include "termdeposit/termdepositdesign.h"
+#include "termdeposit/register/frmamortise.h"
+#include "termdeposit/register/frmsearch.h"
+#include "termdeposit/register/frmtermdepositdetails.h"
+#include "termdeposit/register/termdepositcolumns.h"
+#include "termdeposit/register/termdepositdesign.h"
 
 namespace vantrelisk::termdeposit {
 

@@ -5,9 +5,9 @@
 #include <QMenu>
 #include <QTest>
 
+#include "register/termdeposit_fixture.h"
 #include "shared/dialogs/frmprint.h"
 #include "support/registerchecks.h"
-#include "termdeposit_fixture.h"
 
 namespace vantrelisk::termdeposit {
 namespace {

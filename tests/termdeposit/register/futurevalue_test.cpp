@@ -1,4 +1,4 @@
-#include "termdeposit/futurevalue.h"
+#include "termdeposit/register/futurevalue.h"
 
 #include <gtest/gtest.h>
 

@@ -5,9 +5,9 @@
 #include <QStringList>
 
 #include "support/registerfixture.h"
-#include "termdeposit/frmtermdeposit.h"
-#include "termdeposit/termdepositcolumns.h"
-#include "termdeposit/termdepositprogram.h"
+#include "termdeposit/register/frmtermdeposit.h"
+#include "termdeposit/register/termdepositcolumns.h"
+#include "termdeposit/register/termdepositprogram.h"
 
 namespace vantrelisk::termdeposit::test {
 

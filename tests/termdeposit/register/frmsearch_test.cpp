@@ -1,12 +1,12 @@
-#include "termdeposit/frmsearch.h"
+#include "termdeposit/register/frmsearch.h"
 
 #include <gtest/gtest.h>
 
 #include <QTest>
 
+#include "register/termdeposit_fixture.h"
 #include "support/formlayout.h"
-#include "termdeposit/frmtermdepositdetails.h"
-#include "termdeposit_fixture.h"
+#include "termdeposit/register/frmtermdepositdetails.h"
 
 namespace vantrelisk::termdeposit {
 namespace {

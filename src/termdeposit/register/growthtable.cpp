@@ -1,4 +1,4 @@
-#include "termdeposit/growthtable.h"
+#include "termdeposit/register/growthtable.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,8 +1,8 @@
-#include "termdeposit/frmamortise.h"
+#include "termdeposit/register/frmamortise.h"
 
 #include <gtest/gtest.h>
 
-#include "termdeposit_fixture.h"
+#include "register/termdeposit_fixture.h"
 
 namespace vantrelisk::termdeposit {
 namespace {

@@ -1,12 +1,12 @@
-#include "termdeposit/frmtermdepositdetails.h"
+#include "termdeposit/register/frmtermdepositdetails.h"
 
 #include <gtest/gtest.h>
 
 #include <QTest>
 
+#include "register/termdeposit_fixture.h"
 #include "shared/forms/program.h"
 #include "support/formlayout.h"
-#include "termdeposit_fixture.h"
 
 namespace vantrelisk::termdeposit {
 namespace {

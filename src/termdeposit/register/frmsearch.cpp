@@ -1,9 +1,9 @@
-#include "termdeposit/frmsearch.h"
+#include "termdeposit/register/frmsearch.h"
 
 #include "shared/forms/program.h"
 #include "shared/forms/trim.h"
-#include "termdeposit/frmtermdeposit.h"
-#include "termdeposit/termdepositcolumns.h"
+#include "termdeposit/register/frmtermdeposit.h"
+#include "termdeposit/register/termdepositcolumns.h"
 
 namespace vantrelisk::termdeposit {
 

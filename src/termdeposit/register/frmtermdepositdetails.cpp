@@ -1,4 +1,4 @@
-#include "termdeposit/frmtermdepositdetails.h"
+#include "termdeposit/register/frmtermdepositdetails.h"
 
 #include "shared/dialogs/pictures.h"
 #include "shared/forms/desktop.h"
@@ -6,9 +6,9 @@
 #include "shared/forms/program.h"
 #include "shared/runtime/fixedfield.h"
 #include "shared/runtime/numbers.h"
-#include "termdeposit/frmtermdeposit.h"
-#include "termdeposit/futurevalue.h"
-#include "termdeposit/termdepositcolumns.h"
+#include "termdeposit/register/frmtermdeposit.h"
+#include "termdeposit/register/futurevalue.h"
+#include "termdeposit/register/termdepositcolumns.h"
 
 namespace vantrelisk::termdeposit {
 

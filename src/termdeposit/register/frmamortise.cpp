@@ -1,10 +1,10 @@
-#include "termdeposit/frmamortise.h"
+#include "termdeposit/register/frmamortise.h"
 
 #include "shared/forms/program.h"
 #include "shared/forms/trim.h"
-#include "termdeposit/frmtermdeposit.h"
-#include "termdeposit/growthtable.h"
-#include "termdeposit/termdepositcolumns.h"
+#include "termdeposit/register/frmtermdeposit.h"
+#include "termdeposit/register/growthtable.h"
+#include "termdeposit/register/termdepositcolumns.h"
 
 namespace vantrelisk::termdeposit {
 
