@@ -53,12 +53,12 @@ OptionButton* frmPrint::CreateOption(QWidget* frame, int index, const QString& c
 std::optional<PrintChoice> frmPrint::Choose(const PrintDialogVariant& variant) {
     SetVariant(variant);
     ShowModal();
-    if (cancelled_) return std::nullopt;
+    if (PrintCancelled_) return std::nullopt;
     return choice_;
 }
 
 void frmPrint::Form_Load() {
-    cancelled_ = false;
+    PrintCancelled_ = false;
     Centre();
 }
 
@@ -72,16 +72,16 @@ void frmPrint::OptPrint_Click(int index) {
 
 // The second frame's choice is stored even while that frame is disabled.
 void frmPrint::cmdPrint_Click() {
-    if (OptPrint_[0]->Value()) choice_.all = false;
-    if (OptPrint_[1]->Value()) choice_.all = true;
-    if (OptPrint_[2]->Value()) choice_.active = true;
-    if (OptPrint_[3]->Value()) choice_.active = false;
+    if (OptPrint_[0]->Value()) choice_.PrintAll = false;
+    if (OptPrint_[1]->Value()) choice_.PrintAll = true;
+    if (OptPrint_[2]->Value()) choice_.PrintActive = true;
+    if (OptPrint_[3]->Value()) choice_.PrintActive = false;
     Unload();
 }
 
 void frmPrint::cmdCancel_Click() {
     Unload();
-    cancelled_ = true;
+    PrintCancelled_ = true;
 }
 
 }  // namespace vantrelisk

@@ -18,8 +18,8 @@ struct PrintDialogVariant {
 
 // What to print: the selected entry, or all the active or all the inactive entries.
 struct PrintChoice {
-    bool all = false;
-    bool active = false;  // with all: the active entries, else the inactive ones
+    bool PrintAll = false;
+    bool PrintActive = false;  // with PrintAll: the active entries, else the inactive ones
 
     bool operator==(const PrintChoice&) const = default;
 };
@@ -57,7 +57,7 @@ private:
 
     PrintDialogVariant variant_;
     PrintChoice choice_;  // lives on from one showing to the next
-    bool cancelled_ = false;
+    bool PrintCancelled_ = false;
     CommandButton* cmdPrint_ = nullptr;
     CommandButton* cmdCancel_ = nullptr;
     Frame* Frame1_ = nullptr;

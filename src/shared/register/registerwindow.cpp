@@ -373,7 +373,7 @@ void RegisterWindow::PrintRegister() {
 
     Printer& printer = Printer::Current();
     desktop().SetMousePointer(pointers::Hourglass);
-    if (choice->all) {
+    if (choice->PrintAll) {
         // Rows 1 to Rows-2, two entries a page: the trailing blank row is never printed.
         int onPage = 0;
         grid.SetRow(0);
@@ -381,8 +381,8 @@ void RegisterWindow::PrintRegister() {
             grid.SetRow(grid.Row() + 1);
             grid.SetCol(design_.activeColumn);
             const QString active = grid.Text();
-            if ((active == QStringLiteral("No") && !choice->active) ||
-                (active == QStringLiteral("Yes") && choice->active)) {
+            if ((active == QStringLiteral("No") && !choice->PrintActive) ||
+                (active == QStringLiteral("Yes") && choice->PrintActive)) {
                 PrintEntry();
                 if (++onPage == 2) {
                     printer.NewPage();

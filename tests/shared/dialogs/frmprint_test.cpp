@@ -51,16 +51,24 @@ struct ChoiceCase {
 // close box leave the choice of the showing before.
 TEST_F(PrintOptionsTest, TheChoiceFollowsTheOptionsAndEveryShowingStartsFromTheDesignState) {
     const ChoiceCase cases[] = {
-        {"design state", {}, Way::Print, false, PrintChoice{.all = false, .active = true}},
-        {"all, not active", {1, 3}, Way::Print, true, PrintChoice{.all = true, .active = false}},
+        {"design state", {}, Way::Print, false, PrintChoice{.PrintAll = false, .PrintActive = true}},
+        {"all, not active", {1, 3}, Way::Print, true, PrintChoice{.PrintAll = true, .PrintActive = false}},
         {"all, not active, back to selection",
          {1, 3, 0},
          Way::Print,
          false,
-         PrintChoice{.all = false, .active = false}},
-        {"all, then active again", {1, 3, 2}, Way::Print, true, PrintChoice{.all = true, .active = true}},
+         PrintChoice{.PrintAll = false, .PrintActive = false}},
+        {"all, then active again",
+         {1, 3, 2},
+         Way::Print,
+         true,
+         PrintChoice{.PrintAll = true, .PrintActive = true}},
         {"cancel after a change", {1, 3}, Way::Cancel, true, std::nullopt},
-        {"close box after a change", {1, 3}, Way::CloseBox, true, PrintChoice{.all = true, .active = true}},
+        {"close box after a change",
+         {1, 3},
+         Way::CloseBox,
+         true,
+         PrintChoice{.PrintAll = true, .PrintActive = true}},
     };
     for (const ChoiceCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -93,11 +101,11 @@ TEST_F(PrintOptionsTest, AForgottenChoiceIsTheSelectedEntry) {
         ClickOption(form.OptPrint(1));
         QTest::mouseClick(&form.cmdPrint(), Qt::LeftButton);
     });
-    ASSERT_EQ(form.Choose(PrintDialogVariant{}), (PrintChoice{.all = true, .active = true}));
+    ASSERT_EQ(form.Choose(PrintDialogVariant{}), (PrintChoice{.PrintAll = true, .PrintActive = true}));
 
     form.ForgetChoice();
     desktop.OnModal(QStringLiteral("frmPrint"), [&] { form.Window()->close(); });
-    EXPECT_EQ(form.Choose(PrintDialogVariant{}), (PrintChoice{.all = false, .active = false}));
+    EXPECT_EQ(form.Choose(PrintDialogVariant{}), (PrintChoice{.PrintAll = false, .PrintActive = false}));
 }
 
 TEST_F(PrintOptionsTest, EscapeDoesNothingAndEnterPressesTheFocusedButton) {
