@@ -42,7 +42,10 @@ QString QText(const std::string& text) {
 
 }  // namespace
 
-frmLeaseDetails::frmLeaseDetails() : Form(QStringLiteral("frmLeaseDetails")) {}
+frmLeaseDetails::frmLeaseDetails()
+    : Form(QStringLiteral("frmLeaseDetails")), calculator_([this](int index) -> TextBox& {
+          return index == 0 ? txtLeaseValue() : txtResidualValue();
+      }) {}
 
 void frmLeaseDetails::CreateControls() {
     SetCaption(QStringLiteral("Lease"));
@@ -54,12 +57,11 @@ void frmLeaseDetails::CreateControls() {
     CreateLowerControls();
 
     // The drop-down lists and the calculator open over the controls below them.
-    GridBank_->raise();
-    GridDepartment_->raise();
-    FrameCalc_->raise();
+    pickers_.GridBank().raise();
+    pickers_.GridDepartment().raise();
+    calculator_.FrameCalc().raise();
 
     WireEntryEvents();
-    WirePickerEvents();
 }
 
 Label* frmLeaseDetails::NewCaptionLabel(int index, const QString& caption, int left, int top, int width) {
@@ -98,7 +100,12 @@ void frmLeaseDetails::CreateEntryControls() {
         ->SetAlignment(1);
     txtLeaseItem_ = NewTextBox(kEntryLeft, kItemLine, 5295, 30);
 
-    CreatePickerControls(kBankLine, kDepartmentLine);
+    NewCaptionLabel(3, QStringLiteral("&Bank / Finance Co."), kCaptionLeft, kBankLine, kCaptionWidth)
+        ->SetAlignment(1);
+    pickers_.CreateBankControls(Client(), kBankLine);
+    NewCaptionLabel(4, QStringLiteral("&Department"), kCaptionLeft, kDepartmentLine, kCaptionWidth)
+        ->SetAlignment(1);
+    pickers_.CreateDepartmentControls(Client(), kDepartmentLine);
 
     NewCaptionLabel(5, QStringLiteral("Lease Term"), kCaptionLeft, kTermLine, kCaptionWidth)->SetAlignment(1);
     txtTermYears_ = NewTextBox(kEntryLeft, kTermLine, 495, 2);
@@ -114,55 +121,18 @@ void frmLeaseDetails::CreateEntryControls() {
     lblTermDate_ = NewDisplayLabel(6000, kStartDateLine, 1335);
 }
 
-void frmLeaseDetails::CreatePickerControls(int bankTop, int departmentTop) {
-    NewCaptionLabel(3, QStringLiteral("&Bank / Finance Co."), kCaptionLeft, bankTop, kCaptionWidth)
-        ->SetAlignment(1);
-    lblBankCode_ = NewDisplayLabel(kEntryLeft, bankTop, 1575);
-    lblBankName_ = NewDisplayLabel(3240, bankTop, 5295);
-    picBank_ = new PictureBox(Client());
-    picBank_->Move(8520, bankTop - 45, 300, 345);
-    picBank_->SetPicture(QStringLiteral(":/pictures/down-arrow.svg"));
-    GridBank_ = new GridControl(Client());
-    GridBank_->Move(kEntryLeft, bankTop + 240, 6870, 1515);
-    GridBank_->SetCols(2);
-    GridBank_->SetRows(2);
-    GridBank_->SetFixedRows(1);
-    GridBank_->SetFixedCols(0);
-    GridBank_->SetVisible(false);
-
-    NewCaptionLabel(4, QStringLiteral("&Department"), kCaptionLeft, departmentTop, kCaptionWidth)
-        ->SetAlignment(1);
-    lblBranchCode_ = NewDisplayLabel(kEntryLeft, departmentTop, 1575);
-    lblDepartmentCode_ = NewDisplayLabel(3240, departmentTop, 1575);
-    lblDepartmentName_ = NewDisplayLabel(4800, departmentTop, 3735);
-    PicDepartment_ = new PictureBox(Client());
-    PicDepartment_->Move(8520, departmentTop - 45, 300, 345);
-    PicDepartment_->SetPicture(QStringLiteral(":/pictures/down-arrow.svg"));
-    GridDepartment_ = new GridControl(Client());
-    GridDepartment_->Move(kEntryLeft, departmentTop + 240, 6885, 1575);
-    GridDepartment_->SetCols(3);
-    GridDepartment_->SetRows(2);
-    GridDepartment_->SetFixedRows(1);
-    GridDepartment_->SetFixedCols(0);
-    GridDepartment_->SetVisible(false);
-}
-
 // From the lease value to the buttons, in tab order.
 void frmLeaseDetails::CreateLowerControls() {
     NewCaptionLabel(10, QStringLiteral("Lease &Value"), kCaptionLeft, kLeaseValueLine, kCaptionWidth)
         ->SetAlignment(1);
     txtLeaseValue_ = NewTextBox(kEntryLeft, kLeaseValueLine, 1935, 15);
-    cmdCalculator_[0] = new CommandButton(Client());
-    cmdCalculator_[0]->SetCaption(QStringLiteral("&Calculator"));
-    cmdCalculator_[0]->Move(3720, kLeaseValueLine - 30, 1215, 345);
-    CreateCalculator();
+    calculator_.CreateButton(0, Client(), kLeaseValueLine - 30);
+    calculator_.CreateFrame(Client());
 
     NewCaptionLabel(11, QStringLiteral("&Residual Value"), kCaptionLeft, kResidualLine, kCaptionWidth)
         ->SetAlignment(1);
     txtResidualValue_ = NewTextBox(kEntryLeft, kResidualLine, 1935, 15);
-    cmdCalculator_[1] = new CommandButton(Client());
-    cmdCalculator_[1]->SetCaption(QStringLiteral("&Calculator"));
-    cmdCalculator_[1]->Move(3720, kResidualLine - 30, 1215, 345);
+    calculator_.CreateButton(1, Client(), kResidualLine - 30);
 
     NewCaptionLabel(12, QStringLiteral("I&nterest Rate"), kCaptionLeft, kRateLine, kCaptionWidth)
         ->SetAlignment(1);
@@ -209,8 +179,6 @@ void frmLeaseDetails::CreateLowerControls() {
 void frmLeaseDetails::WireEntryEvents() {
     for (int index = 0; index < static_cast<int>(lblLease_.size()); ++index)
         lblLease_[index]->Click = [this, index] { lblLease_Click(index); };
-    for (int index = 0; index < static_cast<int>(cmdCalculator_.size()); ++index)
-        cmdCalculator_[index]->Click = [this, index] { cmdCalculator_Click(index); };
     cmdAdd_->Click = [this] { cmdAdd_Click(); };
     cmdCancel_->Click = [this] { cmdCancel_Click(); };
 
@@ -257,7 +225,7 @@ void frmLeaseDetails::Form_Load() {
     try {
         DTPicStartDate().SetValue(desktop().Today());
         Centre();
-        FillPickers();
+        pickers_.Fill();
     } catch (const RuntimeError&) {
         desktop().MsgBox(QStringLiteral("An error."), MsgIcon::Critical, MsgButtons::OK,
                          QStringLiteral("Error"));
@@ -267,7 +235,7 @@ void frmLeaseDetails::Form_Load() {
 void frmLeaseDetails::Form_Click() {
     HideGridDepartment();
     HideGridBank();
-    ResetCalculator();
+    calculator_.Reset();
 }
 
 bool frmLeaseDetails::AnyFieldEmpty() {

@@ -3,20 +3,25 @@
 #include <QString>
 #include <array>
 
-#include "lease/register/calculatorstate.h"
+#include "lease/register/leasecalculator.h"
+#include "lease/register/leasepickers.h"
 #include "shared/forms/controls.h"
 #include "shared/forms/datepicker.h"
 #include "shared/forms/form.h"
-#include "shared/forms/gridcontrol.h"
 
 namespace vantrelisk::lease {
 
 // The modal dialog in which one lease is typed in or changed. Add writes it into the register
 // grid of the main window; the term date and the monthly instalment follow the fields as they are
 // typed; the bank and the department are chosen from drop-down lists of the active table entries.
+// The pickers and the pocket calculator are companions it creates with its controls.
 class frmLeaseDetails : public Form {
 public:
     frmLeaseDetails();
+
+    // The companions, the form loaded first as for any of its controls.
+    LeasePickers& Pickers() { return Touched(pickers_); }
+    LeaseCalculator& Calculator() { return Touched(calculator_); }
 
     // Recomputes the instalment from the boxes; false, with the label as it was, when their texts
     // give no instalment that can be computed (texts that only a file written elsewhere holds).
@@ -27,22 +32,22 @@ public:
     TextBox& txtLeaseNumber() { return Touch(&txtLeaseNumber_); }
     TextBox& txtItemNumber() { return Touch(&txtItemNumber_); }
     TextBox& txtLeaseItem() { return Touch(&txtLeaseItem_); }
-    Label& lblBankCode() { return Touch(&lblBankCode_); }
-    Label& lblBankName() { return Touch(&lblBankName_); }
-    PictureBox& picBank() { return Touch(&picBank_); }
-    GridControl& GridBank() { return Touch(&GridBank_); }
-    Label& lblBranchCode() { return Touch(&lblBranchCode_); }
-    Label& lblDepartmentCode() { return Touch(&lblDepartmentCode_); }
-    Label& lblDepartmentName() { return Touch(&lblDepartmentName_); }
-    PictureBox& PicDepartment() { return Touch(&PicDepartment_); }
-    GridControl& GridDepartment() { return Touch(&GridDepartment_); }
+    Label& lblBankCode() { return Pickers().lblBankCode(); }
+    Label& lblBankName() { return Pickers().lblBankName(); }
+    PictureBox& picBank() { return Pickers().picBank(); }
+    GridControl& GridBank() { return Pickers().GridBank(); }
+    Label& lblBranchCode() { return Pickers().lblBranchCode(); }
+    Label& lblDepartmentCode() { return Pickers().lblDepartmentCode(); }
+    Label& lblDepartmentName() { return Pickers().lblDepartmentName(); }
+    PictureBox& PicDepartment() { return Pickers().PicDepartment(); }
+    GridControl& GridDepartment() { return Pickers().GridDepartment(); }
     TextBox& txtTermYears() { return Touch(&txtTermYears_); }
     TextBox& txtTermMonths() { return Touch(&txtTermMonths_); }
     DatePicker& DTPicStartDate() { return Touch(&DTPicStartDate_); }
     Label& lblTermDate() { return Touch(&lblTermDate_); }
     TextBox& txtLeaseValue() { return Touch(&txtLeaseValue_); }
-    CommandButton& cmdCalculator(int index) { return Touch(&cmdCalculator_.at(index)); }
-    Frame& FrameCalc() { return Touch(&FrameCalc_); }
+    CommandButton& cmdCalculator(int index) { return Calculator().cmdCalculator(index); }
+    Frame& FrameCalc() { return Calculator().FrameCalc(); }
     TextBox& txtResidualValue() { return Touch(&txtResidualValue_); }
     TextBox& txtInterestRate() { return Touch(&txtInterestRate_); }
     Label& lblPercent() { return Touch(&lblPercent_); }
@@ -55,32 +60,23 @@ public:
     OptionButton& OptNo() { return Touch(&OptNo_); }
     CommandButton& cmdAdd() { return Touch(&cmdAdd_); }
     CommandButton& cmdCancel() { return Touch(&cmdCancel_); }
-    Label& ReadOut() { return Touch(&ReadOut_); }
-    CommandButton& Number(int index) { return Touch(&Number_.at(index)); }
-    CommandButton& cmdDecimal() { return Touch(&cmdDecimal_); }
-    CommandButton& Cancel() { return Touch(&Cancel_); }
-    CommandButton& CancelEntry() { return Touch(&CancelEntry_); }
-    CommandButton& Operator(int index) { return Touch(&Operator_.at(index)); }
-    CommandButton& Percent() { return Touch(&Percent_); }
+    Label& ReadOut() { return Calculator().ReadOut(); }
+    CommandButton& Number(int index) { return Calculator().Number(index); }
+    CommandButton& cmdDecimal() { return Calculator().cmdDecimal(); }
+    CommandButton& Cancel() { return Calculator().Cancel(); }
+    CommandButton& CancelEntry() { return Calculator().CancelEntry(); }
+    CommandButton& Operator(int index) { return Calculator().Operator(index); }
+    CommandButton& Percent() { return Calculator().Percent(); }
 
-    // The pickers' drop-down lists (frmleasedetails_pickers.cpp).
-    void GridBankUpDown();
-    void GridDepartmentUpDown();
-    void HideGridDepartment();
-    void HideGridBank();
+    // The pickers' drop-down lists.
+    void GridBankUpDown() { Pickers().GridBankUpDown(); }
+    void GridDepartmentUpDown() { Pickers().GridDepartmentUpDown(); }
+    void HideGridDepartment() { Pickers().HideGridDepartment(); }
+    void HideGridBank() { Pickers().HideGridBank(); }
 
     void cmdAdd_Click();
     void cmdCancel_Click();
-    void cmdCalculator_Click(int index);
     void lblLease_Click(int index);
-
-    // The calculator's keys (frmleasedetails_calculator.cpp).
-    void Number_Click(int index);
-    void cmdDecimal_Click();
-    void Cancel_Click();
-    void CancelEntry_Click();
-    void Operator_Click(int index);
-    void Percent_Click();
 
     void txtLeaseNumber_Click();
     void txtLeaseNumber_GotFocus();
@@ -116,30 +112,6 @@ public:
     void txtInterestRate_KeyPress(int& keyAscii);
     void txtInterestRate_LostFocus();
 
-    void lblBankCode_Click();
-    void lblBankName_Click();
-    void picBank_Click();
-    void picBank_GotFocus();
-    void picBank_KeyDown(int& keyCode, int shift);
-    void picBank_LostFocus();
-    void GridBank_Click();
-    void GridBank_KeyDown(int& keyCode, int shift);
-    void GridBank_LostFocus();
-    void lblBranchCode_Click();
-    void lblDepartmentCode_Click();
-    void lblDepartmentName_Click();
-    void PicDepartment_Click();
-    void PicDepartment_GotFocus();
-    void PicDepartment_KeyDown(int& keyCode, int shift);
-    void PicDepartment_LostFocus();
-    void GridDepartment_Click();
-    void GridDepartment_KeyDown(int& keyCode, int shift);
-    void GridDepartment_LostFocus();
-
-    // The calculator's state: one for the program's run, untouched by unloading the form; only
-    // the C key clears it.
-    CalculatorState Calc;
-
 protected:
     void CreateControls() override;
     void Form_Load() override;
@@ -147,21 +119,11 @@ protected:
 
 private:
     void CreateEntryControls();
-    void CreatePickerControls(int bankTop, int departmentTop);
     void CreateLowerControls();
     void WireEntryEvents();
-    void WirePickerEvents();
     Label* NewCaptionLabel(int index, const QString& caption, int left, int top, int width);
     Label* NewDisplayLabel(int left, int top, int width);
     TextBox* NewTextBox(int left, int top, int width, int maxLength);
-
-    // The calculator: its frame and keys, their reset when the form's background is clicked, and
-    // the pending operation (frmleasedetails_calculator.cpp).
-    void CreateCalculator();
-    void WireCalculatorEvents();
-    void ResetCalculator();
-    void ClearReadout();
-    void ShowCalculation(CalculatorState::Refusal refusal);
 
     void CalculateInstalment();
     void UpdateTermDate();
@@ -169,34 +131,26 @@ private:
     static void MoneyBoxGotFocus(TextBox& box);
     static void MoneyBoxLostFocus(TextBox& box);
 
-    // The pickers (frmleasedetails_pickers.cpp).
-    void FillPickers();
-    void SetBankLabelsColour(std::uint32_t colour);
-    void SetDepartmentLabelsColour(std::uint32_t colour);
-    void ChooseBank();
-    void ChooseDepartment();
+    template <typename Part>
+    Part& Touched(Part& part) {
+        if (!Loaded()) Load();
+        return part;
+    }
+
+    LeasePickers pickers_;
+    // Kept for the program's run: the calculator's state outlives unloading the form.
+    LeaseCalculator calculator_;
 
     PictureBox* PicLogo_ = nullptr;
     std::array<Label*, 14> lblLease_{};
     TextBox* txtLeaseNumber_ = nullptr;
     TextBox* txtItemNumber_ = nullptr;
     TextBox* txtLeaseItem_ = nullptr;
-    Label* lblBankCode_ = nullptr;
-    Label* lblBankName_ = nullptr;
-    PictureBox* picBank_ = nullptr;
-    GridControl* GridBank_ = nullptr;
-    Label* lblBranchCode_ = nullptr;
-    Label* lblDepartmentCode_ = nullptr;
-    Label* lblDepartmentName_ = nullptr;
-    PictureBox* PicDepartment_ = nullptr;
-    GridControl* GridDepartment_ = nullptr;
     TextBox* txtTermYears_ = nullptr;
     TextBox* txtTermMonths_ = nullptr;
     DatePicker* DTPicStartDate_ = nullptr;
     Label* lblTermDate_ = nullptr;
     TextBox* txtLeaseValue_ = nullptr;
-    std::array<CommandButton*, 2> cmdCalculator_{};
-    Frame* FrameCalc_ = nullptr;
     TextBox* txtResidualValue_ = nullptr;
     TextBox* txtInterestRate_ = nullptr;
     Label* lblPercent_ = nullptr;
@@ -209,13 +163,6 @@ private:
     OptionButton* OptNo_ = nullptr;
     CommandButton* cmdAdd_ = nullptr;
     CommandButton* cmdCancel_ = nullptr;
-    Label* ReadOut_ = nullptr;
-    std::array<CommandButton*, 10> Number_{};
-    CommandButton* cmdDecimal_ = nullptr;
-    CommandButton* Cancel_ = nullptr;
-    CommandButton* CancelEntry_ = nullptr;
-    std::array<CommandButton*, 5> Operator_{};
-    CommandButton* Percent_ = nullptr;
 };
 
 }  // namespace vantrelisk::lease

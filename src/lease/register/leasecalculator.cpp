@@ -2,7 +2,10 @@
 // Closing it with a calculator button hands a positive result, as money text, to the lease value
 // or the residual value.
 
-#include "lease/register/frmleasedetails.h"
+#include "lease/register/leasecalculator.h"
+
+#include <utility>
+
 #include "shared/forms/desktop.h"
 #include "shared/runtime/numbers.h"
 #include "shared/runtime/runtimeerror.h"
@@ -38,8 +41,18 @@ void OverflowMessage() {
 
 }  // namespace
 
-void frmLeaseDetails::CreateCalculator() {
-    FrameCalc_ = new Frame(Client());
+LeaseCalculator::LeaseCalculator(TargetBox target) : target_(std::move(target)) {}
+
+void LeaseCalculator::CreateButton(int index, QWidget* parent, int top) {
+    auto* button = new CommandButton(parent);
+    button->SetCaption(QStringLiteral("&Calculator"));
+    button->Move(3720, top, 1215, 345);
+    button->Click = [this, index] { cmdCalculator_Click(index); };
+    cmdCalculator_.at(index) = button;
+}
+
+void LeaseCalculator::CreateFrame(QWidget* parent) {
+    FrameCalc_ = new Frame(parent);
     FrameCalc_->SetCaption(QStringLiteral("Calculator"));
     FrameCalc_->Move(5760, 4020, 3135, 2055);
     FrameCalc_->SetVisible(false);
@@ -72,10 +85,10 @@ void frmLeaseDetails::CreateCalculator() {
     }
     Percent_ = newKey(QStringLiteral("%"), 3, 4);
 
-    WireCalculatorEvents();
+    WireEvents();
 }
 
-void frmLeaseDetails::WireCalculatorEvents() {
+void LeaseCalculator::WireEvents() {
     for (int index = 0; index < static_cast<int>(Number_.size()); ++index)
         Number_[index]->Click = [this, index] { Number_Click(index); };
     for (int index = 0; index < static_cast<int>(Operator_.size()); ++index)
@@ -88,7 +101,7 @@ void frmLeaseDetails::WireCalculatorEvents() {
 
 // Shows the calculator, or hides it and hands a positive readout to the box beside the button
 // (index 0 the lease value, 1 the residual value); either way the readout starts afresh.
-void frmLeaseDetails::cmdCalculator_Click(int index) {
+void LeaseCalculator::cmdCalculator_Click(int index) {
     if (!FrameCalc().Visible()) {
         FrameCalc().SetVisible(true);
     } else {
@@ -101,55 +114,54 @@ void frmLeaseDetails::cmdCalculator_Click(int index) {
             OverflowMessage();
         }
         if (value > 0) {
-            TextBox& box = index == 0 ? txtLeaseValue() : txtResidualValue();
-            box.SetText(QString::fromStdString(MoneyText(value)));
+            target_(index).SetText(QString::fromStdString(MoneyText(value)));
         }
     }
     ClearReadout();
 }
 
-void frmLeaseDetails::ResetCalculator() {
+void LeaseCalculator::Reset() {
     ClearReadout();
     FrameCalc().SetVisible(false);
 }
 
-void frmLeaseDetails::ClearReadout() {
+void LeaseCalculator::ClearReadout() {
     Calc.ClearEntry();
     ReadOut().SetCaption(QString::fromStdString(Calc.Readout()));
 }
 
-void frmLeaseDetails::ShowCalculation(CalculatorState::Refusal refusal) {
+void LeaseCalculator::ShowCalculation(CalculatorState::Refusal refusal) {
     if (refusal == CalculatorState::Refusal::DivideByZero)
         CalcMessage(QStringLiteral("Can't divide by zero."));
     if (refusal == CalculatorState::Refusal::Overflow) OverflowMessage();
     ReadOut().SetCaption(QString::fromStdString(Calc.Readout()));
 }
 
-void frmLeaseDetails::Number_Click(int index) {
+void LeaseCalculator::Number_Click(int index) {
     Calc.Digit(index);
     ShowCalculation(CalculatorState::Refusal::None);
 }
 
-void frmLeaseDetails::cmdDecimal_Click() {
+void LeaseCalculator::cmdDecimal_Click() {
     Calc.Point();
     ShowCalculation(CalculatorState::Refusal::None);
 }
 
-void frmLeaseDetails::Cancel_Click() {
+void LeaseCalculator::Cancel_Click() {
     Calc.Clear();
     ShowCalculation(CalculatorState::Refusal::None);
     cmdDecimal().SetCaption(QStringLiteral("."));
 }
 
-void frmLeaseDetails::CancelEntry_Click() {
+void LeaseCalculator::CancelEntry_Click() {
     ClearReadout();
 }
 
-void frmLeaseDetails::Percent_Click() {
+void LeaseCalculator::Percent_Click() {
     ShowCalculation(Calc.Percent());
 }
 
-void frmLeaseDetails::Operator_Click(int index) {
+void LeaseCalculator::Operator_Click(int index) {
     ShowCalculation(Calc.Press(kOperatorKeys[index]));
 }
 

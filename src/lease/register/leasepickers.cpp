@@ -1,6 +1,7 @@
 // The entry form's bank and department pickers: display labels that show the choice, a picture
 // button with a down arrow, and a hidden grid of the active table entries that drops down.
-#include "lease/register/frmleasedetails.h"
+#include "lease/register/leasepickers.h"
+
 #include "lease/tables/tablefiles.h"
 #include "shared/forms/desktop.h"
 
@@ -17,9 +18,56 @@ bool OpensList(int keyCode) {
            keyCode == keys::Return;
 }
 
+constexpr int kEntryLeft = 1680;
+constexpr int kLineHeight = 255;
+
+Label* NewDisplayLabel(QWidget* parent, int left, int top, int width) {
+    auto* label = new Label(parent);
+    label->Move(left, top, width, kLineHeight);
+    label->SetBorderStyle(1);
+    label->SetBackColor(colours::WindowBackground);
+    label->SetUseMnemonic(false);
+    return label;
+}
+
+PictureBox* NewDownArrow(QWidget* parent, int top) {
+    auto* picture = new PictureBox(parent);
+    picture->Move(8520, top - 45, 300, 345);
+    picture->SetPicture(QStringLiteral(":/pictures/down-arrow.svg"));
+    return picture;
+}
+
+GridControl* NewList(QWidget* parent, int top, int width, int height, int cols) {
+    auto* grid = new GridControl(parent);
+    grid->Move(kEntryLeft, top + 240, width, height);
+    grid->SetCols(cols);
+    grid->SetRows(2);
+    grid->SetFixedRows(1);
+    grid->SetFixedCols(0);
+    grid->SetVisible(false);
+    return grid;
+}
+
 }  // namespace
 
-void frmLeaseDetails::WirePickerEvents() {
+void LeasePickers::CreateBankControls(QWidget* parent, int top) {
+    lblBankCode_ = NewDisplayLabel(parent, kEntryLeft, top, 1575);
+    lblBankName_ = NewDisplayLabel(parent, 3240, top, 5295);
+    picBank_ = NewDownArrow(parent, top);
+    GridBank_ = NewList(parent, top, 6870, 1515, 2);
+    WireBankEvents();
+}
+
+void LeasePickers::CreateDepartmentControls(QWidget* parent, int top) {
+    lblBranchCode_ = NewDisplayLabel(parent, kEntryLeft, top, 1575);
+    lblDepartmentCode_ = NewDisplayLabel(parent, 3240, top, 1575);
+    lblDepartmentName_ = NewDisplayLabel(parent, 4800, top, 3735);
+    PicDepartment_ = NewDownArrow(parent, top);
+    GridDepartment_ = NewList(parent, top, 6885, 1575, 3);
+    WireDepartmentEvents();
+}
+
+void LeasePickers::WireBankEvents() {
     lblBankCode_->Click = [this] { lblBankCode_Click(); };
     lblBankName_->Click = [this] { lblBankName_Click(); };
     picBank_->Click = [this] { picBank_Click(); };
@@ -29,7 +77,9 @@ void frmLeaseDetails::WirePickerEvents() {
     GridBank_->Click = [this] { GridBank_Click(); };
     GridBank_->KeyDown = [this](int& keyCode, int shift) { GridBank_KeyDown(keyCode, shift); };
     GridBank_->LostFocus = [this] { GridBank_LostFocus(); };
+}
 
+void LeasePickers::WireDepartmentEvents() {
     lblBranchCode_->Click = [this] { lblBranchCode_Click(); };
     lblDepartmentCode_->Click = [this] { lblDepartmentCode_Click(); };
     lblDepartmentName_->Click = [this] { lblDepartmentName_Click(); };
@@ -44,7 +94,7 @@ void frmLeaseDetails::WirePickerEvents() {
 
 // Heads the two lists and fills them with the active entries of the bank and department tables,
 // one row each in file order, each list ending with a blank row. Errors go to the load's trap.
-void frmLeaseDetails::FillPickers() {
+void LeasePickers::Fill() {
     GridControl& bank = GridBank();
     GridControl& department = GridDepartment();
     bank.SetWidth(lblBankName().Width() + lblBankCode().Width());
@@ -99,18 +149,18 @@ void frmLeaseDetails::FillPickers() {
     department.SetCol(0);
 }
 
-void frmLeaseDetails::SetBankLabelsColour(std::uint32_t colour) {
+void LeasePickers::SetBankLabelsColour(std::uint32_t colour) {
     lblBankCode().SetBackColor(colour);
     lblBankName().SetBackColor(colour);
 }
 
-void frmLeaseDetails::SetDepartmentLabelsColour(std::uint32_t colour) {
+void LeasePickers::SetDepartmentLabelsColour(std::uint32_t colour) {
     lblBranchCode().SetBackColor(colour);
     lblDepartmentCode().SetBackColor(colour);
     lblDepartmentName().SetBackColor(colour);
 }
 
-void frmLeaseDetails::GridBankUpDown() {
+void LeasePickers::GridBankUpDown() {
     if (GridBank().Visible()) {
         GridBank().SetVisible(false);
         SetBankLabelsColour(colours::WindowBackground);
@@ -121,7 +171,7 @@ void frmLeaseDetails::GridBankUpDown() {
     }
 }
 
-void frmLeaseDetails::GridDepartmentUpDown() {
+void LeasePickers::GridDepartmentUpDown() {
     if (GridDepartment().Visible()) {
         GridDepartment().SetVisible(false);
         SetDepartmentLabelsColour(colours::WindowBackground);
@@ -132,19 +182,19 @@ void frmLeaseDetails::GridDepartmentUpDown() {
     }
 }
 
-void frmLeaseDetails::HideGridDepartment() {
+void LeasePickers::HideGridDepartment() {
     if (!GridDepartment().Visible()) return;
     GridDepartment().SetVisible(false);
     SetDepartmentLabelsColour(colours::WindowBackground);
 }
 
-void frmLeaseDetails::HideGridBank() {
+void LeasePickers::HideGridBank() {
     if (!GridBank().Visible()) return;
     GridBank().SetVisible(false);
     SetBankLabelsColour(colours::WindowBackground);
 }
 
-void frmLeaseDetails::ChooseBank() {
+void LeasePickers::ChooseBank() {
     GridControl& grid = GridBank();
     grid.SetCol(1);
     lblBankName().SetCaption(grid.Text());
@@ -153,7 +203,7 @@ void frmLeaseDetails::ChooseBank() {
     HideGridBank();
 }
 
-void frmLeaseDetails::ChooseDepartment() {
+void LeasePickers::ChooseDepartment() {
     GridControl& grid = GridDepartment();
     grid.SetCol(2);
     lblDepartmentName().SetCaption(grid.Text());
@@ -164,95 +214,95 @@ void frmLeaseDetails::ChooseDepartment() {
     HideGridDepartment();
 }
 
-void frmLeaseDetails::lblBankCode_Click() {
+void LeasePickers::lblBankCode_Click() {
     GridBankUpDown();
     HideGridDepartment();
 }
 
-void frmLeaseDetails::lblBankName_Click() {
+void LeasePickers::lblBankName_Click() {
     GridBankUpDown();
     HideGridDepartment();
 }
 
-void frmLeaseDetails::picBank_Click() {
+void LeasePickers::picBank_Click() {
     GridBankUpDown();
     HideGridDepartment();
 }
 
-void frmLeaseDetails::picBank_GotFocus() {
+void LeasePickers::picBank_GotFocus() {
     HideGridDepartment();
     SetBankLabelsColour(colours::LightCyan);
 }
 
 // The keys that drop the list are the picture button's own: Enter does not reach the default button.
-void frmLeaseDetails::picBank_KeyDown(int& keyCode, int) {
+void LeasePickers::picBank_KeyDown(int& keyCode, int) {
     if (!OpensList(keyCode)) return;
     GridBank().SetVisible(true);
     GridBank().SetFocus();
     keyCode = 0;
 }
 
-void frmLeaseDetails::picBank_LostFocus() {
+void LeasePickers::picBank_LostFocus() {
     SetBankLabelsColour(colours::WindowBackground);
 }
 
-void frmLeaseDetails::GridBank_Click() {
+void LeasePickers::GridBank_Click() {
     ChooseBank();
 }
 
-void frmLeaseDetails::GridBank_KeyDown(int& keyCode, int) {
+void LeasePickers::GridBank_KeyDown(int& keyCode, int) {
     if (keyCode == keys::Space) ChooseBank();
 }
 
-void frmLeaseDetails::GridBank_LostFocus() {
+void LeasePickers::GridBank_LostFocus() {
     HideGridBank();
 }
 
-void frmLeaseDetails::lblBranchCode_Click() {
+void LeasePickers::lblBranchCode_Click() {
     GridDepartmentUpDown();
     HideGridBank();
 }
 
-void frmLeaseDetails::lblDepartmentCode_Click() {
+void LeasePickers::lblDepartmentCode_Click() {
     GridDepartmentUpDown();
     HideGridBank();
 }
 
-void frmLeaseDetails::lblDepartmentName_Click() {
+void LeasePickers::lblDepartmentName_Click() {
     GridDepartmentUpDown();
     HideGridBank();
 }
 
-void frmLeaseDetails::PicDepartment_Click() {
+void LeasePickers::PicDepartment_Click() {
     GridDepartmentUpDown();
     HideGridBank();
 }
 
-void frmLeaseDetails::PicDepartment_GotFocus() {
+void LeasePickers::PicDepartment_GotFocus() {
     HideGridBank();
     SetDepartmentLabelsColour(colours::LightCyan);
 }
 
-void frmLeaseDetails::PicDepartment_KeyDown(int& keyCode, int) {
+void LeasePickers::PicDepartment_KeyDown(int& keyCode, int) {
     if (!OpensList(keyCode)) return;
     GridDepartment().SetVisible(true);
     GridDepartment().SetFocus();
     keyCode = 0;
 }
 
-void frmLeaseDetails::PicDepartment_LostFocus() {
+void LeasePickers::PicDepartment_LostFocus() {
     SetDepartmentLabelsColour(colours::WindowBackground);
 }
 
-void frmLeaseDetails::GridDepartment_Click() {
+void LeasePickers::GridDepartment_Click() {
     ChooseDepartment();
 }
 
-void frmLeaseDetails::GridDepartment_KeyDown(int& keyCode, int) {
+void LeasePickers::GridDepartment_KeyDown(int& keyCode, int) {
     if (keyCode == keys::Space) ChooseDepartment();
 }
 
-void frmLeaseDetails::GridDepartment_LostFocus() {
+void LeasePickers::GridDepartment_LostFocus() {
     HideGridDepartment();
 }
 
