@@ -7,7 +7,7 @@
 #include "shared/forms/desktop.h"
 #include "shared/forms/focuscolouring.h"
 #include "shared/forms/program.h"
-#include "shared/runtime/fixedfield.h"
+#include "shared/forms/trim.h"
 #include "shared/runtime/numbers.h"
 #include "shared/runtime/runtimeerror.h"
 
@@ -256,7 +256,7 @@ bool frmLeaseDetails::AnyFieldEmpty() {
                               lblMonthlyInstalment().Caption(),
                               QText(ShortDateText(DTPicStartDate().Value()))};
     for (const QString& value : values) {
-        if (Trim(StdText(value)).empty()) return true;
+        if (Trim(value).isEmpty()) return true;
     }
     return false;
 }
@@ -276,8 +276,8 @@ void frmLeaseDetails::cmdAdd_Click() {
         "Details?");
     entry.overwriteTitle = QStringLiteral("Over Write Lease?");
     entry.cells = {
-        QText(Trim(StdText(txtLeaseNumber().Text()))),
-        QText(Trim(StdText(txtItemNumber().Text()))),
+        Trim(txtLeaseNumber().Text()),
+        Trim(txtItemNumber().Text()),
         txtLeaseItem().Text(),
         lblBankCode().Caption(),
         lblBankName().Caption(),
