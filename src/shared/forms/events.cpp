@@ -13,14 +13,20 @@ namespace vantrelisk {
 namespace {
 int depth = 0;
 
-void ShowUntrapped(int number, const QString& description) {
-    if (ProgramEnding()) return;
-    desktop().MsgBox(QStringLiteral("Run-time error '%1':\n\n%2").arg(number).arg(description),
-                     MsgIcon::Critical);
-}
-
-void ShowUntrapped(int number) {
-    ShowUntrapped(number, QString::fromStdString(ErrorDescription(number)));
+// The exception being handled as a run-time error: the runtime's own, or the standard error
+// nearest to what a C++ exception says.
+RuntimeError UntrappedError() {
+    try {
+        throw;
+    } catch (const RuntimeError& error) {
+        return error;
+    } catch (const std::bad_alloc&) {
+        return RuntimeError(errors::OutOfMemory);
+    } catch (const std::out_of_range&) {
+        return RuntimeError(errors::SubscriptOutOfRange);
+    } catch (...) {
+        return RuntimeError(errors::InternalError);
+    }
 }
 }  // namespace
 
@@ -38,18 +44,14 @@ void RaiseEvent(const std::function<void()>& handler) {
     LoadsInEvent loads;
     try {
         handler();
-    } catch (const RuntimeError& error) {
-        loads.DiscardUnshown();
-        ShowUntrapped(error.number(), QString::fromStdString(error.what()));
-    } catch (const std::bad_alloc&) {
-        loads.DiscardUnshown();
-        ShowUntrapped(errors::OutOfMemory);
-    } catch (const std::out_of_range&) {
-        loads.DiscardUnshown();
-        ShowUntrapped(errors::SubscriptOutOfRange);
     } catch (...) {
         loads.DiscardUnshown();
-        ShowUntrapped(errors::InternalError);
+        if (ProgramEnding()) return;
+        const RuntimeError error = UntrappedError();
+        desktop().MsgBox(QStringLiteral("Run-time error '%1':\n\n%2")
+                             .arg(error.number())
+                             .arg(QString::fromStdString(error.what())),
+                         MsgIcon::Critical);
     }
 }
 

@@ -425,10 +425,9 @@ protected:
 
 TEST_F(FailedOpenTest, AReadThatFailsAfterSomeRecordsLeavesThePreviousRegister) {
     const QString path = desktop.Path(QStringLiteral("many.thg"));
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    for (int i = 0; i < 20000; ++i) file.write("B   other No \r");
-    file.close();
+    QByteArray records;
+    for (int i = 0; i < 20000; ++i) records += "B   other No \r";
+    test::WriteFile(path, records);
     test::FailFreadAfter(1);  // the first block of records is read, the second fails
     ExpectOpenRefused(path, QStringLiteral("Device I/O error (error 57)"));
 }
@@ -444,10 +443,7 @@ protected:
 
 TEST_F(RegisterPermissionTest, AnUnreadableFileIsRefusedAndTheRegisterKept) {
     const QString path = desktop.Path(QStringLiteral("locked.thg"));
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("B   other No \r");
-    file.close();
+    test::WriteFile(path, "B   other No \r");
     ASSERT_TRUE(QFile::setPermissions(path, {}));
     ExpectOpenRefused(path, QStringLiteral("Permission denied (error 70)"));
 }
